@@ -1,0 +1,64 @@
+#include "app/NV4EditorApplication.h"
+
+NV4EditorApplication::~NV4EditorApplication()
+{
+    mainWindow.reset();
+}
+
+const juce::String NV4EditorApplication::getApplicationName()
+{
+    return JUCE_APPLICATION_NAME_STRING;
+}
+
+const juce::String NV4EditorApplication::getApplicationVersion()
+{
+    return JUCE_APPLICATION_VERSION_STRING;
+}
+
+bool NV4EditorApplication::moreThanOneInstanceAllowed()
+{
+    return true;
+}
+
+void NV4EditorApplication::initialise (const juce::String&)
+{
+    auto window = std::make_unique<MainWindow> (getApplicationName());
+    window->setTitleBarHeight (0);
+    window->setResizable (true, false);
+    window->setVisible (true);
+    window->setBounds (windowX, windowY, windowWidth, windowHeight);
+    window->setVisible (true);
+    mainWindow = std::move (window);
+}
+
+void NV4EditorApplication::shutdown()
+{
+    mainWindow.reset();
+}
+
+void NV4EditorApplication::anotherInstanceStarted (const juce::String&)
+{
+}
+
+void NV4EditorApplication::systemRequestedQuit()
+{
+    quit();
+}
+
+NV4EditorApplication::MainWindow::MainWindow (const juce::String& name)
+    : juce::DocumentWindow (name,
+                            juce::Desktop::getInstance().getDefaultLookAndFeel()
+                                .findColour (juce::ResizableWindow::backgroundColourId),
+                            0)
+{
+    setUsingNativeTitleBar (false);
+    addToDesktop();
+}
+
+NV4EditorApplication::MainWindow::~MainWindow() = default;
+
+void NV4EditorApplication::MainWindow::closeButtonPressed()
+{
+    if (auto* app = juce::JUCEApplication::getInstance())
+        app->systemRequestedQuit();
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the built application under a virtual X display with a fresh HOME,
+# waits for its top-level window, asks it to quit with SIGINT (the normal quit
+# on Linux) and checks it ends cleanly: exit status 0, no failed assertion.
+set -euo pipefail
+
+app="$1"
+title="V5310-61 Controller"
+
+if [ -z "${V5310_SMOKE_INSIDE_X:-}" ]; then
+    export V5310_SMOKE_INSIDE_X=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+home=$(mktemp -d)
+log="$home/app.log"
+trap 'rm -rf "$home"' EXIT
+
+HOME="$home" "$app" >"$log" 2>&1 &
+pid=$!
+
+found=""
+for _ in $(seq 1 150); do
+    if xwininfo -root -tree 2>/dev/null | grep -q "\"$title\""; then
+        found=yes
+        break
+    fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+
+if [ -z "$found" ]; then
+    echo "FAIL: no window named \"$title\" appeared"
+    kill -9 "$pid" 2>/dev/null || true
+    cat "$log"
+    exit 1
+fi
+
+xwininfo -root -tree | grep "\"$title\"" | head -1
+sleep 1
+
+kill -INT "$pid"
+status=0
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the application did not quit within 10 s of SIGINT"
+    kill -9 "$pid" 2>/dev/null || true
+    exit 1
+fi
+wait "$pid" || status=$?
+
+cat "$log"
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: exit status $status"
+    exit 1
+fi
+if grep -q "JUCE Assertion failure" "$log"; then
+    echo "FAIL: an assertion failed"
+    exit 1
+fi
+echo "PASS: window shown, clean quit"
