@@ -9,11 +9,13 @@
 // registered to the first without the lock held.
 //
 // Firing walks a copy taken under the lock and, before each call, checks under
-// the lock that the listener is still registered; a listener removed during
-// the walk (possibly on another thread, possibly deleted) is therefore never
-// called. The list's state is shared with every walk in progress, so a listener
-// may even delete the sender: the walk then stops, because the listeners still
-// waiting would only receive a pointer to a deleted sender.
+// the lock that the listener is still registered, so a listener removed during
+// the walk is not called any more. A removal on one thread waits until no
+// other thread is inside a call to that listener, so its owner may delete it
+// as soon as remove returns (a listener removing itself from inside its own
+// callback does not wait). The list's state is shared with every walk in
+// progress, so a listener may even delete the sender: the walk then stops,
+// because the listeners still waiting would only get a deleted sender.
 template <class ListenerType>
 class OrbListenerList
 {
@@ -40,6 +42,12 @@ public:
     {
         const juce::ScopedLock sl (state->lock);
         state->listeners.removeFirstMatchingValue (listener);
+
+        while (state->isBeingCalledByAnotherThread (listener))
+        {
+            const juce::ScopedUnlock unlocked (state->lock);
+            juce::Thread::yield();
+        }
     }
 
     bool contains (ListenerType* listener) const
@@ -66,7 +74,7 @@ public:
         {
             auto* listener = snapshot.getUnchecked (i);
 
-            if (! keptState->stillRegistered (listener))
+            if (! keptState->beginCall (listener))
             {
                 if (keptState->senderWasDeleted())
                     return;
@@ -75,14 +83,27 @@ public:
             }
 
             callback (*listener);
+            keptState->endCall (listener);
         }
     }
 
 private:
+    struct ActiveCall
+    {
+        ListenerType* listener;
+        juce::Thread::ThreadID thread;
+
+        bool operator== (const ActiveCall& other) const noexcept
+        {
+            return listener == other.listener && thread == other.thread;
+        }
+    };
+
     struct State
     {
         juce::CriticalSection lock;
         juce::Array<ListenerType*> listeners;
+        juce::Array<ActiveCall> activeCalls;
         bool senderAlive = true;
 
         juce::Array<ListenerType*> copyListeners() const
@@ -91,10 +112,33 @@ private:
             return listeners;
         }
 
-        bool stillRegistered (ListenerType* listener) const
+        // Marks the call as running when the listener is still registered.
+        bool beginCall (ListenerType* listener)
         {
             const juce::ScopedLock sl (lock);
-            return listeners.contains (listener);
+
+            if (! listeners.contains (listener))
+                return false;
+
+            activeCalls.add ({ listener, juce::Thread::getCurrentThreadId() });
+            return true;
+        }
+
+        void endCall (ListenerType* listener)
+        {
+            const juce::ScopedLock sl (lock);
+            activeCalls.removeFirstMatchingValue ({ listener, juce::Thread::getCurrentThreadId() });
+        }
+
+        bool isBeingCalledByAnotherThread (ListenerType* listener) const
+        {
+            const auto thisThread = juce::Thread::getCurrentThreadId();
+
+            for (const auto& active : activeCalls)
+                if (active.listener == listener && active.thread != thisThread)
+                    return true;
+
+            return false;
         }
 
         bool senderWasDeleted() const
