@@ -6,6 +6,9 @@ const std::vector<ImageRecipe>& getImageRecipes()
     {
         std::vector<ImageRecipe> all;
         addButtonImages (all);
+        addControlImages (all);
+        addSkinImages (all);
+        addKnobImages (all);
         return all;
     }();
     return recipes;

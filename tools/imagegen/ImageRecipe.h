@@ -22,6 +22,9 @@ struct ImageRecipe
 
 // Each group of pictures lives in its own file and appends its recipes here.
 void addButtonImages (std::vector<ImageRecipe>&);
+void addControlImages (std::vector<ImageRecipe>&);
+void addSkinImages (std::vector<ImageRecipe>&);
+void addKnobImages (std::vector<ImageRecipe>&);
 
 const std::vector<ImageRecipe>& getImageRecipes();
 
