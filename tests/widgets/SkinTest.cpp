@@ -23,16 +23,6 @@ namespace
             g.drawImage (getEmbeddedImage (name), 0, 0, 100, 100, 0, 0, 200, 200);
         });
     }
-
-    bool allPixelsAre (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
-    {
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                if (! near (image.getPixelAt (x, y), colour, 1))
-                    return false;
-
-        return true;
-    }
 }
 
 TEST (FeelAndLook, PaintTextureFillsTheClipWithTheTintBeforeTheTexture)

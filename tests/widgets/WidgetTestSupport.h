@@ -55,24 +55,30 @@ namespace WidgetTest
             && std::abs ((int) a.getBlue() - (int) b.getBlue()) <= tolerance;
     }
 
-    inline bool isBlank (const juce::Image& image, juce::Rectangle<int> area)
+    template <typename Predicate>
+    bool everyPixel (const juce::Image& image, juce::Rectangle<int> area, Predicate&& predicate)
     {
         for (int y = area.getY(); y < area.getBottom(); ++y)
             for (int x = area.getX(); x < area.getRight(); ++x)
-                if (image.getPixelAt (x, y).getAlpha() != 0)
+                if (! predicate (image.getPixelAt (x, y)))
                     return false;
 
         return true;
     }
 
+    inline bool isBlank (const juce::Image& image, juce::Rectangle<int> area)
+    {
+        return everyPixel (image, area, [] (juce::Colour c) { return c.getAlpha() == 0; });
+    }
+
     inline bool isCovered (const juce::Image& image, juce::Rectangle<int> area)
     {
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                if (image.getPixelAt (x, y).getAlpha() != 255)
-                    return false;
+        return everyPixel (image, area, [] (juce::Colour c) { return c.getAlpha() == 255; });
+    }
 
-        return true;
+    inline bool allPixelsAre (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+    {
+        return everyPixel (image, area, [colour] (juce::Colour c) { return near (c, colour, 1); });
     }
 
     inline bool sameArea (const juce::Image& a, juce::Rectangle<int> areaA,
