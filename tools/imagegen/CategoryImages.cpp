@@ -31,10 +31,15 @@ namespace
     // column 0 is the plain blue "none" cell, unused cells stay black.
     void pictureCell (juce::Graphics& g, juce::Rectangle<float> cell, int column, int row)
     {
-        const auto used = (column == 0 && row == 0) || pictograms::hasPicture (column, row);
-        if (! used)
-            return;
         const auto tint = pictograms::columnColour (column);
+        if (column == 0 && row == 0)
+        {
+            g.setColour (tint);
+            g.fillRect (cell);
+            return;
+        }
+        if (! pictograms::hasPicture (column, row))
+            return;
         fillVertical (g, cell, tint.brighter (0.35f), tint.darker (0.5f));
         g.setColour (juce::Colours::black.withAlpha (0.5f));
         g.drawRect (cell, 1.0f);
