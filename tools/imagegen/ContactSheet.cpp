@@ -23,14 +23,17 @@ namespace
     {
         const auto picture = renderRecipe (recipe);
         const auto box = cell.reduced (margin).withTrimmedBottom (captionHeight);
-        const auto scale = juce::jmin (1.0f, (float) box.getWidth() / (float) recipe.width,
+        // Small pictures are enlarged (up to 8 times, pixel for pixel) so their
+        // detail can be judged; large ones are shrunk to fit.
+        const auto scale = juce::jmin (8.0f, (float) box.getWidth() / (float) recipe.width,
                                        (float) box.getHeight() / (float) recipe.height);
         const auto shown = juce::Rectangle<int> (juce::jmax (1, juce::roundToInt ((float) recipe.width * scale)),
                                                  juce::jmax (1, juce::roundToInt ((float) recipe.height * scale)))
                                .withCentre (box.getCentre());
         if (recipe.hasAlpha)
             fillCheckerboard (g, shown);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        g.setImageResamplingQuality (scale > 1.0f ? juce::Graphics::lowResamplingQuality
+                                                  : juce::Graphics::highResamplingQuality);
         g.drawImage (picture, shown.toFloat());
         g.setColour (juce::Colour (0xffff3366));
         g.drawRect (shown.expanded (1), 1);

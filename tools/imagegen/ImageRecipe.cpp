@@ -9,6 +9,11 @@ const std::vector<ImageRecipe>& getImageRecipes()
         addControlImages (all);
         addSkinImages (all);
         addKnobImages (all);
+        addCategoryImages (all);
+        addListImages (all);
+        addShellImages (all);
+        addPanelImages (all);
+        addKeyboardImages (all);
         return all;
     }();
     return recipes;

@@ -25,6 +25,11 @@ void addButtonImages (std::vector<ImageRecipe>&);
 void addControlImages (std::vector<ImageRecipe>&);
 void addSkinImages (std::vector<ImageRecipe>&);
 void addKnobImages (std::vector<ImageRecipe>&);
+void addCategoryImages (std::vector<ImageRecipe>&);
+void addListImages (std::vector<ImageRecipe>&);
+void addShellImages (std::vector<ImageRecipe>&);
+void addPanelImages (std::vector<ImageRecipe>&);
+void addKeyboardImages (std::vector<ImageRecipe>&);
 
 const std::vector<ImageRecipe>& getImageRecipes();
 

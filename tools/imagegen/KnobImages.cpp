@@ -129,14 +129,16 @@ namespace
             g.setColour (Colour (0xff000000).withAlpha (0.2f + 0.5f * depth));
             g.fillRect (drum.getX() + 2.0f, y, drum.getWidth() - 4.0f, 2.0f);
         }
-        const auto travel = drum.getHeight() - 24.0f;
-        const auto markerY = drum.getBottom() - 12.0f - travel * (float) frame / 34.0f;
-        g.setColour (juce::Colours::white);
-        g.fillRect (drum.getX() + 3.0f, markerY - 3.0f, drum.getWidth() - 6.0f, 6.0f);
         g.setGradientFill (juce::ColourGradient::vertical (Colour (0xc0000000), drum.getY(), Colour (0x00000000), drum.getY() + 40.0f));
         g.fillRect (drum.withHeight (40.0f));
         g.setGradientFill (juce::ColourGradient::vertical (Colour (0x00000000), drum.getBottom() - 40.0f, Colour (0xc0000000), drum.getBottom()));
         g.fillRect (drum.withTop (drum.getBottom() - 40.0f));
+
+        // The marker is painted white so it stays readable at both ends.
+        const auto travel = drum.getHeight() - 24.0f;
+        const auto markerY = drum.getBottom() - 12.0f - travel * (float) frame / 34.0f;
+        g.setColour (juce::Colours::white);
+        g.fillRect (drum.getX() + 3.0f, markerY - 3.0f, drum.getWidth() - 6.0f, 6.0f);
     }
 
     void wheelStrip (juce::Graphics& g, int, int h)
