@@ -47,7 +47,7 @@ namespace
         { 126, 28000, 2000 },
     };
 
-    // Cents for 0-123. The negative half is tabled separately because it is not
+    // Cents for 0-117. The negative half is tabled separately because it is not
     // the mirror image of this one below 46.
     const Band positiveCentBands[] =
     {
@@ -58,15 +58,10 @@ namespace
         {  56,  220,  20 },
         {  66,  450,  50 },
         {  78, 1100, 100 },
-        { 118, 5300,   0 },
-        { 119, 5500, 500 },
-        { 122, 6700,   0 },
-        { 123, 7200,   0 },
     };
 
-    // Cents for -123..-1 by magnitude: −1..−19, −20..−34, −35..−44, −45..−54,
-    // −55..−64, −65..−76, −77..−117, then −118..−123, where −119..−121 follow
-    // the positive half's 500-cent steps.
+    // Cents for -117..-1 by magnitude: −1..−19, −20..−34, −35..−44, −45..−54,
+    // −55..−64, −65..−76, −77..−117.
     const Band negativeCentBands[] =
     {
         {   1,    1,   1 },
@@ -76,11 +71,26 @@ namespace
         {  55,  200,  20 },
         {  65,  400,  50 },
         {  77, 1000, 100 },
+    };
+
+    // The top of both halves by magnitude, 118-123; −119..−121 follow the
+    // positive half's 500-cent steps.
+    constexpr int firstTopCents = 118;
+    const Band topCentBands[] =
+    {
         { 118, 5300,   0 },
         { 119, 5500, 500 },
         { 122, 6700,   0 },
         { 123, 7200,   0 },
     };
+
+    // The cents of a magnitude 0-123 on one half of the scale.
+    template <size_t size>
+    juce::int64 centsByMagnitude (const Band (&lowerBands)[size], int magnitude)
+    {
+        return magnitude >= firstTopCents ? evaluateBands (topCentBands, magnitude)
+                                          : evaluateBands (lowerBands, magnitude);
+    }
 
     const Band millisecondBands[] =
     {
@@ -163,10 +173,10 @@ juce::String formatKeyRate (int value)
 juce::String formatCents (int value)
 {
     if (value >= 0 && value <= 123)
-        return centsText (evaluateBands (positiveCentBands, value));
+        return centsText (centsByMagnitude (positiveCentBands, value));
 
     if (value < 0 && value >= -123)
-        return centsText (-evaluateBands (negativeCentBands, -value));
+        return centsText (-centsByMagnitude (negativeCentBands, -value));
 
     return {};
 }
