@@ -1,6 +1,8 @@
 #pragma once
 
 #include "link/MidiDeviceList.h"
+#include "model/NV3Class.h"
+#include "params/ParameterTable.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -13,6 +15,10 @@ public:
     // The port list reaches the MIDI devices through portLayer, which must outlive the model.
     explicit MidiCntrState (MidiPortLayer& portLayer = MidiPortLayer::getSystemLayer());
     ~MidiCntrState() override;
+
+    //==============================================================================
+    NV3Class store;                // every bank, the 16 program edit buffers, the current setup
+    ParameterTable parameterTable;  // empty until built
 
     //==============================================================================
     // Link state
@@ -44,8 +50,15 @@ public:
     void sendModWheel (int channel, int value);
 
     //==============================================================================
-    // Names
+    // Names and zones
     void sendObjectName (int objectType, int objectId, int location, const juce::String& name);
+    // Replaces zone `zone` of the current setup (keeping the zone's own byte 3)
+    // and sends the data as given.
+    void sendSetupZone (const juce::MemoryBlock& zoneData, int zone);
+
+    //==============================================================================
+    // A change of a parameter-table row, sent as the row's send kind says.
+    void sendParameter (int row, int value);
 
 private:
     void sendChannelMessage (int kind, int channel, int data1, int data2);
