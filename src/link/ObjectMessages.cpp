@@ -6,15 +6,29 @@ namespace
 {
     constexpr int objectHeaderSize = 11;  // placeholders, type, id, location, selector, extra, direction
 
-    // Feeds the data's bits, lowest first, out in 7-bit bytes. After a full group
-    // of 7 bytes no bit is left over; a short group leaves its top bits for one
-    // more byte.
+    constexpr size_t dataGroup = 7;    // data bytes in a group
+    constexpr size_t packedGroup = 8;  // sent bytes that carry them
+
+    // Feeds the data's bits, lowest first, out in 7-bit bytes. Whole groups go as
+    // one 56-bit number; a short last group leaves its top bits for one more byte.
     void packInto (juce::uint8* destination, const juce::uint8* data, size_t numBytes) noexcept
     {
+        const auto wholeGroups = numBytes / dataGroup;
+
+        for (size_t group = 0; group < wholeGroups; ++group, data += dataGroup, destination += packedGroup)
+        {
+            juce::uint64 bits = 0;
+            for (size_t i = 0; i < dataGroup; ++i)
+                bits |= (juce::uint64) data[i] << (8 * i);
+
+            for (size_t i = 0; i < packedGroup; ++i)
+                destination[i] = (juce::uint8) ((bits >> (7 * i)) & 0x7f);
+        }
+
         juce::uint32 bits = 0;
         int numBits = 0;
 
-        for (size_t i = 0; i < numBytes; ++i)
+        for (size_t i = 0; i < numBytes % dataGroup; ++i)
         {
             bits |= (juce::uint32) data[i] << numBits;
             numBits += 8;
@@ -35,10 +49,22 @@ namespace
     // of a last group that do not fill a byte are dropped.
     void unpackInto (juce::uint8* destination, const juce::uint8* packed, size_t numBytes) noexcept
     {
+        const auto wholeGroups = numBytes / packedGroup;
+
+        for (size_t group = 0; group < wholeGroups; ++group, packed += packedGroup, destination += dataGroup)
+        {
+            juce::uint64 bits = 0;
+            for (size_t i = 0; i < packedGroup; ++i)
+                bits |= (juce::uint64) (packed[i] & 0x7f) << (7 * i);
+
+            for (size_t i = 0; i < dataGroup; ++i)
+                destination[i] = (juce::uint8) ((bits >> (8 * i)) & 0xff);
+        }
+
         juce::uint32 bits = 0;
         int numBits = 0;
 
-        for (size_t i = 0; i < numBytes; ++i)
+        for (size_t i = 0; i < numBytes % packedGroup; ++i)
         {
             bits |= (juce::uint32) (packed[i] & 0x7f) << numBits;
             numBits += 7;
