@@ -160,18 +160,24 @@ static void BM_BuildAndSendObjectMessage (benchmark::State& state)
 }
 BENCHMARK (BM_BuildAndSendObjectMessage)->Arg (2048);
 
+// Runs one coding direction over numBytes of data and reports its rates.
+template <typename Work>
+static void runCodingBenchmark (benchmark::State& state, size_t numBytes, Work&& work)
+{
+    for (auto _ : state)
+        work();
+
+    reportRates (state, (juce::int64) state.iterations() * (juce::int64) numBytes);
+    state.counters["vs_memcpy"] = speedOverMemcpy (numBytes, work);
+}
+
 static void BM_Pack7Bit (benchmark::State& state)
 {
     const auto numBytes = (size_t) state.range (0);
     const auto data = randomBlock (numBytes);
     juce::MemoryBlock packed;
 
-    auto pack = [&] { pack7BitData (packed, data); benchmark::DoNotOptimize (packed.getData()); };
-    for (auto _ : state)
-        pack();
-
-    reportRates (state, (juce::int64) state.iterations() * (juce::int64) numBytes);
-    state.counters["vs_memcpy"] = speedOverMemcpy (numBytes, pack);
+    runCodingBenchmark (state, numBytes, [&] { pack7BitData (packed, data); benchmark::DoNotOptimize (packed.getData()); });
 }
 BENCHMARK (BM_Pack7Bit)->Arg (2048)->Arg (10240);
 
@@ -181,12 +187,7 @@ static void BM_Unpack7Bit (benchmark::State& state)
     juce::MemoryBlock packed, unpacked;
     pack7BitData (packed, randomBlock (numBytes));
 
-    auto unpack = [&] { unpack7BitData (unpacked, packed); benchmark::DoNotOptimize (unpacked.getData()); };
-    for (auto _ : state)
-        unpack();
-
-    reportRates (state, (juce::int64) state.iterations() * (juce::int64) numBytes);
-    state.counters["vs_memcpy"] = speedOverMemcpy (numBytes, unpack);
+    runCodingBenchmark (state, numBytes, [&] { unpack7BitData (unpacked, packed); benchmark::DoNotOptimize (unpacked.getData()); });
 }
 BENCHMARK (BM_Unpack7Bit)->Arg (2048)->Arg (10240);
 

@@ -145,23 +145,34 @@ void MidiDeviceList::refreshOutputNames()
     outputNames = namesOf (ports.listOutputs());
 }
 
+MidiDeviceListEntry* MidiDeviceList::startSelection (bool isInput, int index)
+{
+    (isInput ? currentInput : currentOutput) = -1;
+    (isInput ? inputEnabled : outputEnabled) = false;
+
+    if (isInput)
+        refreshInputNames();
+    else
+        refreshOutputNames();
+
+    auto& list = entries (isInput);
+    return juce::isPositiveAndBelow (index, list.size()) ? list.getObjectPointerUnchecked (index) : nullptr;
+}
+
+// The entry's earlier device is closed only once the new one is open.
 void MidiDeviceList::selectOutput (int index)
 {
-    currentOutput = -1;
-    outputEnabled = false;
-    refreshOutputNames();
-
-    if (! juce::isPositiveAndBelow (index, outputs.size()))
+    auto* entry = startSelection (false, index);
+    if (entry == nullptr)
         return;
 
-    auto& entry = *outputs.getObjectPointerUnchecked (index);
-    auto previous = std::move (entry.outDevice);
-    entry.outDevice = ports.openOutput (entry.identifier);
+    auto previous = std::move (entry->outDevice);
+    entry->outDevice = ports.openOutput (entry->identifier);
     previous.reset();
 
-    if (entry.outDevice != nullptr)
+    if (entry->outDevice != nullptr)
     {
-        entry.outDevice->startBackgroundThread();
+        entry->outDevice->startBackgroundThread();
         outputEnabled = true;
         currentOutput = index;
     }
@@ -169,22 +180,18 @@ void MidiDeviceList::selectOutput (int index)
 
 void MidiDeviceList::selectInput (int index, juce::MidiInputCallback& callback)
 {
-    currentInput = -1;
-    inputEnabled = false;
-    refreshInputNames();
-
-    if (! juce::isPositiveAndBelow (index, inputs.size()))
+    auto* entry = startSelection (true, index);
+    if (entry == nullptr)
         return;
 
-    auto& entry = *inputs.getObjectPointerUnchecked (index);
-    auto previous = std::move (entry.inDevice);
-    entry.inDevice = ports.openInput (entry.identifier, callback);
+    auto previous = std::move (entry->inDevice);
+    entry->inDevice = ports.openInput (entry->identifier, callback);
     previous.reset();
 
-    if (entry.inDevice != nullptr)
+    if (entry->inDevice != nullptr)
     {
         inputEnabled = true;
-        entry.inDevice->start();
+        entry->inDevice->start();
         currentInput = index;
     }
 }

@@ -55,6 +55,8 @@ public:
 
 private:
     juce::ReferenceCountedArray<MidiDeviceListEntry>& entries (bool isInput);
+    // Nothing of the direction in use, names refreshed; the entry at index, if any.
+    MidiDeviceListEntry* startSelection (bool isInput, int index);
     MidiOutputPort* outputInUse() const;
     void followPortInUse (bool isInput, const juce::String& identifierInUse);
 

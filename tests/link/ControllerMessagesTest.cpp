@@ -6,20 +6,6 @@
 
 using ControllerMessagesTest = LinkTest;
 
-namespace
-{
-    Bytes sequenceOnWire (int status, int a, int b, int c, int d, int e, int value)
-    {
-        const int offset = value + 8192;
-        const int pairs[][2] { { 110, a }, { 111, b }, { 112, c }, { 113, d }, { 114, e },
-                               { 118, (offset >> 7) & 0x7f }, { 119, offset & 0x7f } };
-        Bytes bytes;
-        for (const auto& pair : pairs)
-            bytes.insert (bytes.end(), { (juce::uint8) status, (juce::uint8) pair[0], (juce::uint8) pair[1] });
-        return bytes;
-    }
-}
-
 TEST (ParameterCcSequence, SevenTriplesWithTheOffsetValue)
 {
     const auto sequence = buildParameterCcSequence (3, 1, 2, 5, 4, 24, -1);

@@ -28,6 +28,18 @@ inline juce::MemoryBlock blockOf (const Bytes& bytes)
     return { bytes.data(), bytes.size() };
 }
 
+// The seven controller messages of a parameter sequence as they reach the wire.
+inline Bytes sequenceOnWire (int status, int a, int b, int c, int d, int e, int value)
+{
+    const int offset = value + 8192;
+    const int pairs[][2] { { 110, a }, { 111, b }, { 112, c }, { 113, d }, { 114, e },
+                           { 118, (offset >> 7) & 0x7f }, { 119, offset & 0x7f } };
+    Bytes bytes;
+    for (const auto& pair : pairs)
+        bytes.insert (bytes.end(), { (juce::uint8) status, (juce::uint8) pair[0], (juce::uint8) pair[1] });
+    return bytes;
+}
+
 // A model whose port list runs on the fake MIDI system, with one output in use.
 class LinkTest : public ::testing::Test
 {

@@ -10,15 +10,6 @@ namespace
     protected:
         juce::MemoryBlock& programOf (int channel) { return model.store.programEdits[channel]->data; }
 
-        Bytes sequence (int status, int a, int b, int c, int d, int e, int value)
-        {
-            const int offset = value + 8192;
-            Bytes bytes;
-            for (const auto& pair : { std::pair { 110, a }, { 111, b }, { 112, c }, { 113, d }, { 114, e },
-                                      { 118, (offset >> 7) & 0x7f }, { 119, offset & 0x7f } })
-                bytes.insert (bytes.end(), { (juce::uint8) status, (juce::uint8) pair.first, (juce::uint8) pair.second });
-            return bytes;
-        }
     };
 }
 
@@ -31,7 +22,7 @@ TEST_F (ModelSendersTest, MergeChangesTheChannelsProgramAndSendsTheByte)
 
     EXPECT_EQ ((juce::uint8) programOf (3)[111], 0x95);
     EXPECT_EQ (programOf (2).getSize(), 0u);
-    EXPECT_EQ (ports.sentBytes(), sequence (0xb3, 1, 0, 5, 0, 2, 0x95));
+    EXPECT_EQ (ports.sentBytes(), sequenceOnWire (0xb3, 1, 0, 5, 0, 2, 0x95));
 }
 
 TEST_F (ModelSendersTest, ChannelWithoutProgramOrOutsideTheBuffersSendsZero)
@@ -40,10 +31,10 @@ TEST_F (ModelSendersTest, ChannelWithoutProgramOrOutsideTheBuffersSendsZero)
     model.sendEditParameter (1, 1, 16, 0, 5, 0, 3, 50);  // there is no channel 16 buffer
     model.sendEditParameter (1, 1, -1, 0, 5, 0, 3, 50);
 
-    auto expected = sequence (0xb4, 1, 0, 5, 0, 3, 0);
+    auto expected = sequenceOnWire (0xb4, 1, 0, 5, 0, 3, 0);
     for (auto status : { 0xbf, 0xbf })
     {
-        const auto more = sequence (status, 1, 0, 5, 0, 3, 0);
+        const auto more = sequenceOnWire (status, 1, 0, 5, 0, 3, 0);
         expected.insert (expected.end(), more.begin(), more.end());
     }
     EXPECT_EQ (ports.sentBytes(), expected);  // channel -1 is the byte FF: status BF
@@ -56,12 +47,12 @@ TEST_F (ModelSendersTest, SetupFieldReadsTheGlobalWord)
     global[24] = (char) (12345 & 0xff);
 
     model.sendEditParameter (1, 5, 0, 0, 5, 0, 24, 0);
-    EXPECT_EQ (ports.sentBytes(), sequence (0xb0, 5, 0, 5, 0, 24, 123));
+    EXPECT_EQ (ports.sentBytes(), sequenceOnWire (0xb0, 5, 0, 5, 0, 24, 123));
 
     ports.clearSent();
     global.setSize (20);
     model.sendEditParameter (1, 5, 0, 0, 5, 0, 24, 0);
-    EXPECT_EQ (ports.sentBytes(), sequence (0xb0, 5, 0, 5, 0, 24, 120));
+    EXPECT_EQ (ports.sentBytes(), sequenceOnWire (0xb0, 5, 0, 5, 0, 24, 120));
 }
 
 //==============================================================================
@@ -166,21 +157,21 @@ TEST_F (SendParameterTest, EachSendKindAsItsRowSays)
 
     struct Case { const char* name; int row, value; Bytes wire; };
     const Case cases[] {
-        { "pan -64 of channel 2", 41, -64, concat (hexBytes ("B2 0A 00"), sequence (0xb2, 1, 0, 1, 0, 22, -64)) },
-        { "pan 0", 9, 0, concat (hexBytes ("B0 0A 3F"), sequence (0xb0, 1, 0, 1, 0, 22, 0)) },
-        { "pan 64", 9, 64, concat (hexBytes ("B0 0A 7F"), sequence (0xb0, 1, 0, 1, 0, 22, 64)) },
-        { "pan -63", 9, -63, concat (hexBytes ("B0 0A 00"), sequence (0xb0, 1, 0, 1, 0, 22, -63)) },
-        { "insert FX chain", 16 * 5 + 0, 77, sequence (0xb5, 1, 0, 5, 0, 1, 77) },
-        { "insert out", 1, 1, sequence (0xb0, 1, 0, 5, 0, 0, 1) },
+        { "pan -64 of channel 2", 41, -64, concat (hexBytes ("B2 0A 00"), sequenceOnWire (0xb2, 1, 0, 1, 0, 22, -64)) },
+        { "pan 0", 9, 0, concat (hexBytes ("B0 0A 3F"), sequenceOnWire (0xb0, 1, 0, 1, 0, 22, 0)) },
+        { "pan 64", 9, 64, concat (hexBytes ("B0 0A 7F"), sequenceOnWire (0xb0, 1, 0, 1, 0, 22, 64)) },
+        { "pan -63", 9, -63, concat (hexBytes ("B0 0A 00"), sequenceOnWire (0xb0, 1, 0, 1, 0, 22, -63)) },
+        { "insert FX chain", 16 * 5 + 0, 77, sequenceOnWire (0xb5, 1, 0, 5, 0, 1, 77) },
+        { "insert out", 1, 1, sequenceOnWire (0xb0, 1, 0, 5, 0, 0, 1) },
         { "AUX 1 FX chain 5", 3, 5, hexBytes ("B0 6E 01 B0 6F 00 B0 70 05 B0 71 01 B0 72 01 B0 76 40 B0 77 05") },
-        { "AUX 1 level", 4, 100, sequence (0xb0, 1, 0, 5, 0, 2, 100) },
-        { "AUX 2 FX chain", 16 * 15 + 6, 12, sequence (0xbf, 1, 0, 5, 2, 1, 12) },
-        { "AUX 2 level", 7, 120, sequence (0xb0, 1, 0, 5, 0, 3, 120) },
-        { "level -1", 10, -1, sequence (0xb0, 1, 0, 1, 0, 20, -1) },
+        { "AUX 1 level", 4, 100, sequenceOnWire (0xb0, 1, 0, 5, 0, 2, 100) },
+        { "AUX 2 FX chain", 16 * 15 + 6, 12, sequenceOnWire (0xbf, 1, 0, 5, 2, 1, 12) },
+        { "AUX 2 level", 7, 120, sequenceOnWire (0xb0, 1, 0, 5, 0, 3, 120) },
+        { "level -1", 10, -1, sequenceOnWire (0xb0, 1, 0, 1, 0, 20, -1) },
         { "program 300 on channel 1", 27, 300, hexBytes ("F0 07 46 07 00 20 01 02 2C F7") },
         { "current setup 12", 2304, 12, hexBytes ("F0 07 46 07 00 11 00 0C F7") },
         { "playing mode 2", 2305, 2, hexBytes ("B0 6E 0C B0 6F 00 B0 70 00 B0 71 00 B0 72 0B B0 76 40 B0 77 02") },
-        { "playing mode 1", 2305, 1, sequence (0xb0, 12, 0, 0, 0, 11, 1) },
+        { "playing mode 1", 2305, 1, sequenceOnWire (0xb0, 12, 0, 0, 0, 11, 1) },
         { "controller 7 of channel 15", 2183, 100, hexBytes ("BF 07 64") },
         { "controller 0 of channel 0, low 7 bits", 256, 200, hexBytes ("B0 00 48") },
     };

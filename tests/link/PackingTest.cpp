@@ -140,14 +140,10 @@ TEST (ObjectMessage, HeaderAndPackedData)
     EXPECT_EQ (bytesOf (out)[6], 0x7f);
 }
 
-TEST (ObjectMessage, GoesOutFramedAndUnpacksBack)
-{
-    FakeMidiPortLayer ports;
-    ports.addOutput ("Out", "out");
-    MidiCntrState model (ports);
-    model.midiDevices->updateDeviceList (false);
-    model.selectPort (0, 0);
+using ObjectMessageOnWire = LinkTest;
 
+TEST_F (ObjectMessageOnWire, GoesOutFramedAndUnpacksBack)
+{
     const auto data = blockOf (hexBytes ("00 10 80 FF 7F 01 02 03 04"));
     juce::MemoryBlock message;
     buildObjectMessage (0, 0x02, 0x03, 0x01, 0x05, data, 0x01, message);

@@ -43,14 +43,10 @@ TEST (RequestBuilders, EachBuildsTwelveBytesAsItsRowSays)
     }
 }
 
-TEST (RequestBuilders, RequestGoesOutAsThirteenBytes)
-{
-    FakeMidiPortLayer ports;
-    ports.addOutput ("Out", "out");
-    MidiCntrState model (ports);
-    model.midiDevices->updateDeviceList (false);
-    model.selectPort (0, 0);
+using RequestOnWire = LinkTest;
 
+TEST_F (RequestOnWire, GoesOutAsThirteenBytes)
+{
     model.sendSysEx (makeSetupZoneRequest (3));
 
     EXPECT_EQ (ports.sentBytes(), hexBytes ("F0 07 46 07 00 0B 00 00 00 02 03 00 F7"));
