@@ -2,6 +2,8 @@
 
 #include "params/ParameterNames.h"
 
+#include <limits>
+
 namespace
 {
     // The three FX-chain rows share the key 216 ("RFU"), and the two AUX sends
@@ -53,6 +55,19 @@ namespace
         71, 73, 72, 79, 14, 17, 18, 3, 9,
         80, 81, 82, 83, 85, 86, 87, 89, 90
     };
+
+    // A name key read as a number: its leading decimal digits, 0 when it has none.
+    // Saturates rather than overflowing on an absurdly long key.
+    int leadingDecimalNumber (const juce::String& key)
+    {
+        juce::int64 number = 0;
+
+        for (auto p = key.getCharPointer(); juce::CharacterFunctions::isDigit (*p); ++p)
+            number = juce::jmin ((juce::int64) std::numeric_limits<int>::max(),
+                                 number * 10 + juce::CharacterFunctions::getHexDigitValue (*p));
+
+        return (int) number;
+    }
 }
 
 void ParameterTable::build()
@@ -132,7 +147,7 @@ juce::String ParameterTable::getParameterName (int row) const
         return "N " + juce::String (row);
 
     const auto key = nameKey[row];
-    const auto keyNumber = key.getIntValue();
+    const auto keyNumber = leadingDecimalNumber (key);
 
     switch (group[row])
     {

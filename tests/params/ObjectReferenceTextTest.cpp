@@ -2,71 +2,32 @@
 // object, read from the bank of the kind the display kind names.
 #include "model/NV3Class.h"
 #include "params/ParameterValueText.h"
+#include "fixtures/BankTextBuilder.h"
 #include "TextCases.h"
 
 #include <limits>
-#include <map>
 
 namespace
 {
-    // A small bank text in the tagged record format: the bank tag, then per id
-    // the opening tag, the body tag where the kind has one, the record bytes,
-    // the closing body tag and the closing tag.
-    juce::MemoryBlock makeBankText (int typeCode, const std::map<int, juce::MemoryBlock>& records)
-    {
-        const auto* geometry = BankGeometry::find (typeCode);
-        const juce::String recordTag (geometry->recordTag);
-        juce::MemoryOutputStream text;
-
-        text << recordTag.substring (0, 4) << "*Bank>";
-
-        for (const auto& [id, body] : records)
-        {
-            const auto digits = juce::String (id).paddedLeft ('0', 4);
-            text << recordTag << digits;
-
-            if (geometry->hasBodyTag())
-                text << "<BodyData>";
-
-            text.write (body.getData(), body.getSize());
-
-            if (geometry->hasBodyTag())
-                text << "</BodyDat>";
-
-            text << "<" << recordTag.substring (0, 9) << digits;
-        }
-
-        text << "<" << recordTag.substring (0, 4) << "*Bank";
-        return text.getMemoryBlock();
-    }
-
     // A record: its 20-character space-filled name and some object bytes.
     juce::MemoryBlock namedRecord (const juce::String& name)
     {
-        juce::MemoryOutputStream record;
-        record << name.paddedRight (' ', 20).substring (0, 20);
-        record.writeRepeatedByte (0x11, 30);
-        return record.getMemoryBlock();
-    }
-
-    // Too short to hold a name: an empty record whose tags remain.
-    juce::MemoryBlock emptyRecord()
-    {
-        return juce::MemoryBlock (10, true);
+        return fixtures::makeNamedBody (name, 50);
     }
 
     void loadBank (ObjBankData& bank, int typeCode)
     {
         bank.resetForTypeCode (typeCode);
-        bank.indexBankText (makeBankText (typeCode,
-        {
-            { 1, namedRecord ("First Object") },
-            { 2, namedRecord ("Second") },
-            { 5, namedRecord ("Grand Piano") },
-            { 6, emptyRecord() },
-            { 7, namedRecord ("Warm Pad") },
-            { 8, namedRecord ("Last") },
-        }));
+        // Id 6 is an empty record whose tags remain, ids 3, 4 and 9 have none.
+        bank.indexBankText (fixtures::BankTextBuilder (typeCode)
+                                .addRecord (1, namedRecord ("First Object"))
+                                .addRecord (2, namedRecord ("Second"))
+                                .addRecord (5, namedRecord ("Grand Piano"))
+                                .addRecord (6, {})
+                                .addRecord (7, namedRecord ("Warm Pad"))
+                                .addRecord (8, namedRecord ("Last"))
+                                .build()
+                                .text);
     }
 
     struct ReferenceKind
