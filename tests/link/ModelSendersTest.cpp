@@ -2,6 +2,7 @@
 // the global word, the setup zone writer and parameter rows by send kind.
 #include "LinkFixture.h"
 #include "link/ObjectMessages.h"
+#include "model/RawBytes.h"
 
 namespace
 {
@@ -64,9 +65,7 @@ namespace
         void SetUp() override
         {
             LinkTest::SetUp();
-            juce::MemoryBlock record (600, true);
-            record[67] = 4;  // zone count
-            model.store.multi->loadSetup (record);
+            setZoneCount (600, 4);
             model.store.multi->zones[1]->loadObject (zoneWith (0x02, 0x11, 20));
         }
 
@@ -79,6 +78,16 @@ namespace
         }
 
         juce::MemoryBlock& zoneData (int zone) { return model.store.multi->zones[zone]->data; }
+
+        // A current setup of `size` bytes whose zone count byte (67), when it has one, is `count`.
+        void setZoneCount (size_t size, juce::uint8 count)
+        {
+            auto& setup = *model.store.multi;
+            setup.data.setSize (size, true);
+            if (size > 67)
+                setup.data[67] = (char) count;
+            setup.common->data = RawBytes::copyZeroFilled (setup.data, 0, 462);
+        }
     };
 }
 
@@ -124,7 +133,7 @@ TEST_F (SetupZoneTest, EmptyDataOrZoneOutsideTheSetupChangesAndSendsNothing)
 
 TEST_F (SetupZoneTest, SetupTooShortToHoldTheZoneCountHasNoZones)
 {
-    model.store.multi->loadSetup (juce::MemoryBlock (67, true));
+    setZoneCount (67, 4);
     model.sendSetupZone (zoneWith (0x05, 0x44, 20), 0);
 
     EXPECT_TRUE (ports.sentBlocks().empty());
