@@ -1,6 +1,7 @@
 #include "model/ObjBankData.h"
 
 #include "model/RawBytes.h"
+#include "model/TagSearch.h"
 
 #include <cstring>
 
@@ -81,9 +82,14 @@ void ObjBankData::writeIdDigits (int id) noexcept
         writeFourDigits (static_cast<char*> (searchTag.getData()) + idDigitsPosition, id);
 }
 
-void ObjBankData::indexBankText (const juce::MemoryBlock& bankText)
+void ObjBankData::indexBankText (juce::MemoryBlock bankText)
 {
-    data = bankText;
+    data = std::move (bankText);
+    indexRecords();
+}
+
+void ObjBankData::indexRecords()
+{
     loadedSize = (int) data.getSize();
     searchPosition = 0;
     offsets.clearQuick();
@@ -109,32 +115,9 @@ void ObjBankData::indexBankText (const juce::MemoryBlock& bankText)
 
 juce::int64 ObjBankData::findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept
 {
-    end = juce::jmin (end, (juce::int64) data.getSize());
-    const auto tagLength = (juce::int64) BankGeometry::tagLength;
-
-    if (from < 0 || end - from < tagLength)
-        return -1;
-
-    const auto* base = static_cast<const unsigned char*> (data.getData());
-    const auto* tagBytes = static_cast<const unsigned char*> (tag);
-    const auto* position = base + from;
-    const auto* lastStart = base + end - tagLength; // a match must lie wholly inside
-
-    while (position <= lastStart)
-    {
-        position = static_cast<const unsigned char*> (
-            std::memchr (position, tagBytes[0], (size_t) (lastStart - position + 1)));
-
-        if (position == nullptr)
-            return -1;
-
-        if (std::memcmp (position + 1, tagBytes + 1, (size_t) tagLength - 1) == 0)
-            return position - base;
-
-        ++position;
-    }
-
-    return -1;
+    return findFixedTag (static_cast<const unsigned char*> (data.getData()), from,
+                         juce::jmin (end, (juce::int64) data.getSize()), static_cast<const unsigned char*> (tag),
+                         BankGeometry::tagLength);
 }
 
 //==============================================================================

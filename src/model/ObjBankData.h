@@ -40,9 +40,13 @@ public:
     // nothing, for a type code without a bank.
     bool resetForTypeCode (int typeCode);
 
-    // Takes a bank text as the store's data and indexes its records in one
-    // forward pass. Call after resetForTypeCode.
-    void indexBankText (const juce::MemoryBlock& bankText);
+    // Takes a bank text as the store's data and indexes its records. Call
+    // after resetForTypeCode; pass the text with std::move to spare a copy.
+    void indexBankText (juce::MemoryBlock bankText);
+
+    // Indexes the records of the data held, in one forward pass: the search
+    // for each id starts past the last record found.
+    void indexRecords();
 
     juce::MemoryBlock copyRecord (int id) const;
     juce::MemoryBlock copyRecordRange (int id, int offset, int count) const;

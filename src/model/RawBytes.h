@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstring>
+
 // Bounds-checked reads and writes of the instrument's raw bytes. Object data
 // comes from files and from the instrument, so every position may be out of
 // range: positions are 64-bit, a read outside the block gives 0 and a write
@@ -63,13 +65,21 @@ namespace RawBytes
     // the source are zero.
     inline juce::MemoryBlock copyZeroFilled (const juce::MemoryBlock& source, juce::int64 position, juce::int64 count)
     {
-        juce::MemoryBlock result ((size_t) juce::jmax ((juce::int64) 0, count), true);
+        if (count <= 0)
+            return {};
+
+        juce::MemoryBlock result ((size_t) count, false);
+        auto* target = static_cast<char*> (result.getData());
         const auto size = (juce::int64) source.getSize();
+        juce::int64 copied = 0;
 
-        if (count > 0 && position >= 0 && position < size)
-            result.copyFrom (static_cast<const char*> (source.getData()) + position, 0,
-                             (size_t) juce::jmin (count, size - position));
+        if (position >= 0 && position < size)
+        {
+            copied = juce::jmin (count, size - position);
+            std::memcpy (target, static_cast<const char*> (source.getData()) + position, (size_t) copied);
+        }
 
+        std::memset (target + copied, 0, (size_t) (count - copied));
         return result;
     }
 }

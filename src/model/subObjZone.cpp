@@ -175,8 +175,12 @@ void subObjZone::loadObject (const juce::MemoryBlock& bytes)
 }
 
 //==============================================================================
+// A base of -1 is a missing entry or record: it reads 0 and takes no write.
 int subObjZone::readField (juce::int64 base, const FieldSpec& field) const
 {
+    if (base < 0)
+        return 0;
+
     const auto position = base + field.position;
 
     switch (field.kind)
@@ -193,6 +197,9 @@ int subObjZone::readField (juce::int64 base, const FieldSpec& field) const
 
 void subObjZone::writeField (juce::int64 base, const FieldSpec& field, int value)
 {
+    if (base < 0)
+        return;
+
     const auto position = base + field.position;
 
     if (field.kind == FieldSpec::signedWord)
@@ -247,39 +254,28 @@ juce::int64 subObjZone::findRecord (int r) const
                                       SetupZoneLayout::shortRecordLength, SetupZoneLayout::longRecordLength);
 }
 
+// A negative n gives a negative element or field, which names nothing; the
+// setters take n as unsigned, so a negative n writes nothing.
 int subObjZone::getEntryParameter (int n) const
 {
-    // A negative n gives a negative field, which names nothing.
-    const auto entry = findEntry (n / 10);
-    return entry < 0 ? 0 : readField (entry, entryField (n % 10));
+    return readField (findEntry (n / 10), entryField (n % 10));
 }
 
 void subObjZone::setEntryParameter (int n, int value)
 {
-    if (n < 0)
-        return;
-
-    const auto entry = findEntry (n / 10);
-
-    if (entry >= 0)
-        writeField (entry, entryField (n % 10), value);
+    if (n >= 0)
+        writeField (findEntry (n / 10), entryField (n % 10), value);
 }
 
 int subObjZone::getZoneRecordParameter (int n) const
 {
-    const auto record = findRecord (n / 100);
-    return record < 0 ? 0 : readField (record, recordField (n % 100));
+    return readField (findRecord (n / 100), recordField (n % 100));
 }
 
 void subObjZone::setZoneRecordParameter (int n, int value)
 {
-    if (n < 0)
-        return;
-
-    const auto record = findRecord (n / 100);
-
-    if (record >= 0)
-        writeField (record, recordField (n % 100), value);
+    if (n >= 0)
+        writeField (findRecord (n / 100), recordField (n % 100), value);
 }
 
 //==============================================================================
