@@ -6,6 +6,7 @@
 namespace
 {
     constexpr int editedArpeggiatorKind = 2900;
+    constexpr size_t numberAndSpaceBytes = 13;
 
     bool isCurrentProgramKind (int kind)
     {
@@ -63,5 +64,9 @@ juce::String formatObjectReference (const NV3Class& store, int displayKind, int 
     if (isNameOnlyKind (displayKind))
         return name;
 
-    return ValueText::decimal (value) + " " + name;
+    // Built in place: a value menu formats up to 8191 of these before it opens.
+    juce::String text;
+    text.preallocateBytes (numberAndSpaceBytes + name.getNumBytesAsUTF8());
+    text << value << ' ' << name;
+    return text;
 }

@@ -10,8 +10,15 @@ using namespace ValueText;
 
 namespace
 {
-    juce::String plain (int value)                         { return decimal (value); }
-    juce::String withUnit (juce::int64 value, const char* unit) { return decimal (value) + unit; }
+    juce::String plain (int value)
+    {
+        return decimal (value);
+    }
+
+    juce::String withUnit (juce::int64 value, const char* unit)
+    {
+        return decimal (value) + unit;
+    }
 
     // Two fixed texts for 0 and every other value.
     juce::String zeroOrOther (int value, const char* zeroText, const char* otherText)
