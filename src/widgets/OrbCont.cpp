@@ -308,13 +308,13 @@ void OrbCont::paintShadowAndFrame (const OrbResor& capImages, juce::Graphics& g,
                                    int pressedOffset, int style, float capScale)
 {
     g.setColour (juce::Colour (0x33000000));
-    g.fillRoundedRectangle ((float) (x + pressed + 1), (float) (y + 2) * scale, 34.0f * scale, 15.0f * scale, 5.0f * scale);
+    g.fillRoundedRectangle ((float) (x + pressedOffset + 1), (float) (y + 2) * capScale, 34.0f * capScale, 15.0f * capScale, 5.0f * capScale);
 
     g.setColour (juce::Colours::black);
 
     if (style >= 0 && style <= 2)
-        g.drawImage (capImages.faderCaps, x, (int) ((float) y * scale),
-                     (int) (scale * 430.0f / 13.0f), (int) (scale * 218.0f / 13.0f),
+        g.drawImage (capImages.faderCaps, x, (int) ((float) y * capScale),
+                     (int) (capScale * 430.0f / 13.0f), (int) (capScale * 218.0f / 13.0f),
                      200 - 100 * style, 0, 86, 44);
 }
 
