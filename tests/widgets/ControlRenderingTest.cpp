@@ -256,16 +256,22 @@ void ControlRenderingTest::checkBoundControls (ContactSheet& sheet)
         }
 
         if (c.type == 3)
+        {
             EXPECT_TRUE (differ (atMinimum, atMaximum, { 8, 12, 54, 40 }));
+        }
         else if (c.type == 4)
         {
             EXPECT_TRUE (differ (atMinimum, atMaximum, { 2, 18, 34, 18 }));
             EXPECT_TRUE (differ (atMinimum, atMaximum, { 2, 152, 34, 18 }));
         }
         else if (c.type == 1)
+        {
             EXPECT_TRUE (differ (atMinimum, atMaximum, { 0, 2, 24, 16 }));
+        }
         else if (c.type == 51 || c.type == 52)
+        {
             EXPECT_TRUE (differ (atMaximum, lit, all));
+        }
 
         sheet.add ("TesCont type " + juce::String (c.type),
                      { { "min", atMinimum }, { "middle", atMiddle }, { "max", atMaximum }, { "lit", lit } });
