@@ -320,4 +320,4 @@ TEST_P (TesContBindingTest, LoadClampsWithoutEventsOrSends)
 }
 
 INSTANTIATE_TEST_SUITE_P (Layouts, TesContBindingTest, ::testing::Values (true, false),
-                          [] (const auto& info) { return info.param ? "Newer" : "Older"; });
+                          [] (const auto& layout) { return layout.param ? "Newer" : "Older"; });
