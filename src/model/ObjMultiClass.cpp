@@ -35,7 +35,7 @@ int ObjMultiClass::getZoneCount() const
 
 void ObjMultiClass::loadSetup (const juce::MemoryBlock& record)
 {
-    data = record;
+    RawBytes::assign (data, record);
     const auto zoneCount = getZoneCount();
     common->data = RawBytes::copyZeroFilled (data, 0, subObjMltCommon::commonPartSize);
     common->newFormat = true;

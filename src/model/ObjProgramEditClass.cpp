@@ -41,7 +41,7 @@ void ObjProgramEditClass::setData (const juce::MemoryBlock& program)
     if (program.isEmpty())
         return;
 
-    data = program;
+    RawBytes::assign (data, program);
     const auto count = ProgramLayout::getLayerCount (data);
 
     for (int i = 0; i < juce::jmin (count, layerCount); ++i)
@@ -66,7 +66,7 @@ void ObjProgramEditClass::setLayerData (const juce::MemoryBlock& bytes, int laye
     if (! juce::isPositiveAndBelow (layer, layerCount))
         return;
 
-    layers[layer]->layerData = bytes;
+    RawBytes::assign (layers[layer]->layerData, bytes);
     changedParts.append ((juce::uint16) layer);
     sendChangeMessage();
 }

@@ -61,6 +61,16 @@ namespace RawBytes
         write8 (block, position + 1, value);
     }
 
+    // target = source. JUCE's copy assignment hands a null pointer to memcpy
+    // when the source is empty, which is undefined behaviour.
+    inline void assign (juce::MemoryBlock& target, const juce::MemoryBlock& source)
+    {
+        if (source.isEmpty())
+            target.reset();
+        else
+            target = source;
+    }
+
     // Copies count bytes from position into a new block; bytes past the end of
     // the source are zero.
     inline juce::MemoryBlock copyZeroFilled (const juce::MemoryBlock& source, juce::int64 position, juce::int64 count)

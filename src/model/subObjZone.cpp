@@ -158,7 +158,7 @@ namespace
 void subObjZone::loadObject (const juce::MemoryBlock& bytes)
 {
     newFormat = true;
-    data = bytes;
+    RawBytes::assign (data, bytes);
 
     if (data.isEmpty() || (int) data.getSize() < minimumIndexedSize)
         return;

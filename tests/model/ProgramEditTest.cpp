@@ -192,8 +192,9 @@ TEST (ProgramEdit, HostileDataReadsAsZero)
 
     for (auto size : { 0, 10, 61, 300 })
     {
-        juce::MemoryBlock bytes ((size_t) size, false);
-        bytes.fillWith (0xff);
+        juce::MemoryBlock bytes;
+        for (int i = 0; i < size; ++i)
+            bytes.append ("\xff", 1);
         buffer.setData (bytes);
 
         EXPECT_EQ (buffer.getInfoRecordText (std::numeric_limits<int>::max()), "");
