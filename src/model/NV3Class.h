@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/ObjBankHolder.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjMasterClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjMultiInfoClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
+#include "model/ObjSetupBankClass.h"
+#include "params/ParDes.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class FIFO_Class;
+
+// The object store: everything the editor knows of the instrument's objects,
+// as the instrument's own bytes. One holder per object kind with that kind's
+// whole bank, the sixteen program edit buffers of the MIDI channels, the
+// current setup and the global object. The heap-held holders are hidden
+// children and are deleted with the store.
+class NV3Class : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int channelCount = 16;
+
+    NV3Class();
+    ~NV3Class() override;
+
+    // The holder that keeps the bank of a type code, or nullptr for a kind
+    // without a bank holder (FX presets and unknown codes).
+    ObjBankHolder* getBankHolder (int typeCode) noexcept;
+
+    juce::Array<int> channelNumbers;
+    juce::OwnedArray<ObjProgramEditClass> programEdits;
+    FIFO_Class* transfer = nullptr; // the transfer receiver; not yet created here
+    ObjProgramBankClass* programBank = nullptr;
+    int currentSetup = 1;
+    ObjSetupBankClass* setupBank = nullptr;
+    ObjMultiClass* multi = nullptr;
+    ObjFXChainClass* fxChainBank = nullptr;
+    ObjMasterClass* master = nullptr;
+    ObjKeyMapClass keyMapBank;
+    ObjArpClass arpBank;
+    ObjPatIntClass intonationBank;
+    ObjPatShiftClass shiftPatternBank;
+    ObjPatVelClass velocityPatternBank;
+    ObjAlgClass algorithmBank;
+    ObjSampleClass sampleBank;
+    ObjSongClass songBank;
+    ObjMultiInfoClass setupInfoBank;
+    ParDes parDes;
+    int deviceMode = 1; // 1 program mode, 2 multi mode
+
+private:
+    template <typename Holder>
+    Holder* createHiddenChild();
+
+    JUCE_DECLARE_NON_COPYABLE (NV3Class)
+};

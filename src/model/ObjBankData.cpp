@@ -1,0 +1,353 @@
+#include "model/ObjBankData.h"
+
+#include "model/RawBytes.h"
+#include "model/TagSearch.h"
+
+#include <cstring>
+
+namespace
+{
+    // Every kind that has a bank. FX chains take the length adjustment of
+    // programs and setups, so a chain record reaches to the end of its body
+    // (its trailing " Wet/Dry" block included) and a replace keeps it whole.
+    const BankGeometry bankGeometries[] = {
+        { 103, "IntT*Dat*>", 128, 14, 50, 50, 0, 28 },
+        { 112, "Song*Dat*>", 8192, 14, 50, 50, 0, 28 },
+        { 133, "KeyM*Dat*>", 8193, 14, 50, 50, 0, 28 },
+        { 138, "Prog*Dat*>", 8192, 24, 30, 31, 20, 68 },
+        { 149, "Alg**Data>", 2561, 14, 50, 50, 0, 28 },
+        { 155, "Set**Dat*>", 8192, 24, 26, 26, 20, 68 },
+        { 156, "FX***Data>", 8193, 24, 26, 26, 20, 68 },
+        { 160, "MLTi*Dat*>", 8193, 14, 50, 50, 0, 28 },
+        { 163, "PatS*Dat*>", 8192, 14, 50, 50, 0, 28 },
+        { 164, "PatV*Dat*>", 8192, 14, 50, 50, 0, 28 },
+        { 168, "Arp *Dat*>", 8192, 14, 50, 50, 0, 28 },
+    };
+
+    constexpr int idDigitsPosition = 10;
+
+    void writeFourDigits (char* target, int id) noexcept
+    {
+        auto value = (unsigned int) id % 10000u;
+
+        for (int i = 3; i >= 0; --i)
+        {
+            target[i] = (char) ('0' + value % 10u);
+            value /= 10u;
+        }
+    }
+}
+
+const BankGeometry* BankGeometry::find (int typeCode) noexcept
+{
+    for (auto& geometry : bankGeometries)
+        if (geometry.typeCode == typeCode)
+            return &geometry;
+
+    return nullptr;
+}
+
+//==============================================================================
+bool ObjBankData::resetForTypeCode (int newTypeCode)
+{
+    const auto* geometry = BankGeometry::find (newTypeCode);
+
+    if (geometry == nullptr)
+        return false;
+
+    data.reset();
+    offsets.clearQuick();
+    offsets.insertMultiple (0, 0, geometry->capacity + 1);
+    loadedSize = 0;
+    searchPosition = 0;
+
+    typeCode = newTypeCode;
+    capacity = geometry->capacity;
+    openingLength = geometry->openingLength;
+    categoryOffset = geometry->categoryOffset;
+    subCategoryOffset = geometry->subCategoryOffset;
+    lengthAdjust = geometry->lengthAdjust;
+    gapLength = geometry->gapLength;
+
+    searchTagLength = BankGeometry::tagLength;
+    searchTag.setSize ((size_t) searchTagLength);
+    searchTag.copyFrom (geometry->recordTag, 0, (size_t) idDigitsPosition);
+    writeIdDigits (0);
+    return true;
+}
+
+void ObjBankData::writeIdDigits (int id) noexcept
+{
+    if ((int) searchTag.getSize() >= BankGeometry::tagLength)
+        writeFourDigits (static_cast<char*> (searchTag.getData()) + idDigitsPosition, id);
+}
+
+void ObjBankData::indexBankText (juce::MemoryBlock bankText)
+{
+    data = std::move (bankText);
+    indexRecords();
+}
+
+void ObjBankData::indexRecords()
+{
+    loadedSize = (int) data.getSize();
+    searchPosition = 0;
+    offsets.clearQuick();
+    offsets.insertMultiple (0, 0, capacity + 1);
+
+    if ((int) searchTag.getSize() < BankGeometry::tagLength)
+        return;
+
+    // One forward pass: each search starts past the last record found, so a
+    // record standing before it (out of order) is not found and stays 0.
+    for (int id = 1; id <= capacity; ++id)
+    {
+        writeIdDigits (id);
+        const auto found = findTag (searchTag.getData(), searchPosition, loadedSize);
+
+        if (found >= 0)
+        {
+            searchPosition = (int) found + openingLength;
+            offsets.set (id, searchPosition);
+        }
+    }
+}
+
+juce::int64 ObjBankData::findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept
+{
+    return findFixedTag (static_cast<const unsigned char*> (data.getData()), from,
+                         juce::jmin (end, (juce::int64) data.getSize()), static_cast<const unsigned char*> (tag),
+                         BankGeometry::tagLength);
+}
+
+//==============================================================================
+int ObjBankData::offsetAt (juce::int64 id) const noexcept
+{
+    return (juce::uint64) id < (juce::uint64) offsets.size() ? offsets.getUnchecked ((int) id) : 0;
+}
+
+int ObjBankData::getRecordStart (int id) const noexcept
+{
+    return offsetAt (id);
+}
+
+int ObjBankData::getRecordLength (int id) const noexcept
+{
+    const auto start = (juce::int64) offsetAt (id);
+
+    if (start == 0)
+        return 0;
+
+    const auto length = (juce::int64) offsetAt ((juce::int64) id + 1) + lengthAdjust - (gapLength + start);
+    return (int) juce::jlimit ((juce::int64) 0, (juce::int64) std::numeric_limits<int>::max(), length);
+}
+
+int ObjBankData::getRecordSpan (int id) const noexcept
+{
+    const auto start = (juce::int64) offsetAt (id);
+
+    if (start == 0)
+        return 0;
+
+    return (int) ((juce::int64) offsetAt ((juce::int64) id + 1) - start);
+}
+
+int ObjBankData::readRecordByte (int id, int position, int minimumSpan) const noexcept
+{
+    if (getRecordSpan (id) < minimumSpan || position < 0)
+        return 0;
+
+    return RawBytes::u8 (data, (juce::int64) getRecordStart (id) + position);
+}
+
+//==============================================================================
+juce::MemoryBlock ObjBankData::copyRecord (int id) const
+{
+    const auto length = getRecordLength (id);
+
+    if (length < 24)
+        return {};
+
+    return RawBytes::copyZeroFilled (data, getRecordStart (id), length);
+}
+
+juce::MemoryBlock ObjBankData::copyRecordRange (int id, int offset, int count) const
+{
+    if (getRecordSpan (id) < 20 || count <= 0 || offset < 0)
+        return {};
+
+    const auto from = (juce::int64) getRecordStart (id) + offset;
+
+    if (! RawBytes::holds (data, from, count))
+        return {};
+
+    return juce::MemoryBlock (static_cast<const char*> (data.getData()) + from, (size_t) count);
+}
+
+juce::String ObjBankData::getRecordName (int id) const
+{
+    constexpr int nameLength = 20;
+    const auto start = (juce::int64) getRecordStart (id);
+
+    if (getRecordLength (id) < 25 || ! RawBytes::holds (data, start, nameLength))
+        return {};
+
+    const auto* bytes = static_cast<const unsigned char*> (data.getData()) + start;
+    char name[nameLength + 1];
+    int used = 0;
+
+    for (int i = 0; i < nameLength; ++i)
+        if (bytes[i] >= 1 && bytes[i] <= 127)
+            name[used++] = (char) bytes[i];
+
+    return juce::String (name, (size_t) used);
+}
+
+//==============================================================================
+void ObjBankData::removeRecord (int id)
+{
+    const auto length = getRecordLength (id);
+
+    if (length >= 1)
+        spliceRecord (id, getRecordStart (id), length, {});
+}
+
+void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const void* prefix, size_t prefixLength)
+{
+    const auto start = (juce::int64) getRecordStart (id);
+
+    if (start == 0)
+        return;
+
+    juce::int64 oldLength = getRecordLength (id);
+
+    // Without a next offset the record cannot be measured; its closing tag
+    // still tells where the old body ends, so the old body is not left behind.
+    if (offsetAt ((juce::int64) id + 1) == 0)
+    {
+        const auto bodyEnd = findBodyEndByClosingTag (id);
+
+        if (bodyEnd < start)
+            return;
+
+        oldLength = bodyEnd - start;
+    }
+
+    juce::MemoryBlock newRecord;
+
+    if (prefix != nullptr && prefixLength > 0)
+        newRecord.append (prefix, prefixLength);
+
+    newRecord.append (body.getData(), body.getSize());
+    spliceRecord (id, start, oldLength, newRecord);
+}
+
+juce::int64 ObjBankData::findBodyEndByClosingTag (int id) const noexcept
+{
+    const auto* geometry = BankGeometry::find (typeCode);
+
+    if (geometry == nullptr)
+        return -1;
+
+    char closingTag[BankGeometry::tagLength];
+    closingTag[0] = '<';
+    std::memcpy (closingTag + 1, geometry->recordTag, (size_t) idDigitsPosition - 1);
+    writeFourDigits (closingTag + idDigitsPosition, id);
+
+    const auto found = findTag (closingTag, getRecordStart (id), (juce::int64) data.getSize());
+
+    if (found < 0)
+        return -1;
+
+    return geometry->hasBodyTag() ? found - BankGeometry::bodyTagLength : found;
+}
+
+void ObjBankData::spliceRecord (int id, juce::int64 start, juce::int64 oldLength, const juce::MemoryBlock& newRecord)
+{
+    // Cut [start, start + oldLength) and put newRecord in its place with a single
+    // move of the rest of the text. A cut that reaches the end truncates at
+    // start; a start past the end appends.
+    const auto size = (juce::int64) data.getSize();
+    const auto cutStart = juce::jmin (start, size);
+    const auto cutEnd = juce::jlimit (cutStart, size, start + oldLength);
+    const auto tailLength = size - cutEnd;
+    const auto newLength = (juce::int64) newRecord.getSize();
+    const auto newSize = cutStart + newLength + tailLength;
+
+    if (newSize > size)
+        data.ensureSize ((size_t) newSize);
+
+    auto* base = static_cast<char*> (data.getData());
+
+    if (tailLength > 0 && cutStart + newLength != cutEnd)
+        std::memmove (base + cutStart + newLength, base + cutEnd, (size_t) tailLength);
+
+    if (newLength > 0)
+        std::memcpy (base + cutStart, newRecord.getData(), (size_t) newLength);
+
+    if (newSize < size)
+        data.setSize ((size_t) newSize);
+
+    shiftOffsetsAbove (id, newLength - juce::jmax ((juce::int64) 0, oldLength));
+}
+
+void ObjBankData::shiftOffsetsAbove (int id, juce::int64 delta) noexcept
+{
+    if (delta == 0)
+        return;
+
+    auto* entries = offsets.getRawDataPointer();
+
+    for (int i = juce::jmax (0, id + 1); i < offsets.size(); ++i)
+        if (entries[i] != 0)
+            entries[i] = (int) (entries[i] + delta);
+}
+
+//==============================================================================
+juce::Array<int> ObjBankData::listRecordIds (int mode, int value) const
+{
+    constexpr int upperHalfStart = 4096;
+    constexpr int listedLength = 21;
+    juce::Array<int> ids;
+
+    const auto addRange = [&ids] (int first, int last, auto&& wanted)
+    {
+        ids.ensureStorageAllocated (juce::jmax (0, last - first + 1));
+
+        for (int id = first; id <= last; ++id)
+            if (wanted (id))
+                ids.add (id);
+    };
+    const auto any = [] (int) { return true; };
+    const auto longEnough = [this] (int id) { return getRecordLength (id) >= listedLength; };
+
+    switch (mode)
+    {
+        case 0:
+            addRange (1, capacity, any);
+            break;
+
+        case 1:
+            if (value == 0)
+                addRange (0, juce::jmin (upperHalfStart - 1, capacity), longEnough);
+            else if (value == 1 && capacity >= upperHalfStart)
+                addRange (upperHalfStart, capacity, longEnough);
+            else if (value == 100 && capacity >= upperHalfStart)
+                addRange (upperHalfStart, capacity, any);
+            break;
+
+        case 2:
+            addRange (0, capacity - 1, [this, value] (int id)
+                      { return (juce::int8) readRecordByte (id, categoryOffset, 50) == value; });
+            break;
+
+        case 4:
+            addRange (1, capacity, longEnough);
+            break;
+
+        default:
+            break;
+    }
+
+    return ids;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Where the records of one object kind sit in its bank text: the record tag
+// that opens each record and the distances that turn two neighbouring
+// offsets into a record's length.
+struct BankGeometry
+{
+    int typeCode;
+    const char* recordTag;  // 10 characters, ending in '>'
+    int capacity;           // highest object id that is indexed
+    int openingLength;      // opening tag, plus the body tag where the kind has one
+    int categoryOffset;
+    int subCategoryOffset;
+    int lengthAdjust;
+    int gapLength;
+
+    // The geometry of a type code, or nullptr for a kind without a bank
+    // (FX presets, samples and every unknown code).
+    static const BankGeometry* find (int typeCode) noexcept;
+
+    // Programs, setups and FX chains wrap each record body in a 10-byte body tag.
+    bool hasBodyTag() const noexcept { return openingLength > tagLength; }
+
+    static constexpr int tagLength = 14;      // record tag and four id digits
+    static constexpr int bodyTagLength = 10;
+};
+
+// The record store of one bank: the bank's tagged text exactly as loaded and
+// a table of where each object id's record body begins. Records are read,
+// cut out and replaced in place; the text stays a complete bank text, so it
+// can be written back and indexed again to the same records.
+class ObjBankData
+{
+public:
+    ObjBankData() = default;
+
+    // Empties the store and sets the kind's geometry. Returns false, changing
+    // nothing, for a type code without a bank.
+    bool resetForTypeCode (int typeCode);
+
+    // Takes a bank text as the store's data and indexes its records. Call
+    // after resetForTypeCode; pass the text with std::move to spare a copy.
+    void indexBankText (juce::MemoryBlock bankText);
+
+    // Indexes the records of the data held, in one forward pass: the search
+    // for each id starts past the last record found.
+    void indexRecords();
+
+    juce::MemoryBlock copyRecord (int id) const;
+    juce::MemoryBlock copyRecordRange (int id, int offset, int count) const;
+    void removeRecord (int id);
+    void replaceRecord (int id, const juce::MemoryBlock& body, const void* prefix, size_t prefixLength);
+    juce::String getRecordName (int id) const;
+    juce::Array<int> listRecordIds (int mode, int value) const;
+
+    // Record measures; an id outside the table, or without an offset, measures 0.
+    int getRecordStart (int id) const noexcept;
+    int getRecordLength (int id) const noexcept;
+    int getRecordSpan (int id) const noexcept;
+
+    // A byte of record id at the given distance from its start, read only when
+    // the record spans at least minimumSpan bytes and the data holds the byte.
+    int readRecordByte (int id, int position, int minimumSpan) const noexcept;
+
+    juce::MemoryBlock data;
+    int typeCode = 0;
+    juce::Array<int> offsets;
+    int loadedSize = 0;
+    juce::MemoryBlock searchTag;
+    int searchTagLength = 0;
+    int searchPosition = 0;
+    int capacity = 0;
+    int categoryOffset = 0;
+    int subCategoryOffset = 0;
+    int lengthAdjust = 0;
+    int gapLength = 0;
+    int openingLength = 0;
+
+private:
+    int offsetAt (juce::int64 id) const noexcept;
+    juce::int64 findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept;
+    juce::int64 findBodyEndByClosingTag (int id) const noexcept;
+    void spliceRecord (int id, juce::int64 start, juce::int64 oldLength, const juce::MemoryBlock& newRecord);
+    void shiftOffsetsAbove (int id, juce::int64 delta) noexcept;
+    void writeIdDigits (int id) noexcept;
+
+    JUCE_LEAK_DETECTOR (ObjBankData)
+};

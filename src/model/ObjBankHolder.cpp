@@ -1,0 +1,6 @@
+#include "model/ObjBankHolder.h"
+
+ObjBankHolder::~ObjBankHolder()
+{
+    deleteAllChildren();
+}

@@ -1,0 +1,6 @@
+#include "model/SubObjLayerClass.h"
+
+SubObjLayerClass::~SubObjLayerClass()
+{
+    deleteAllChildren();
+}
