@@ -81,24 +81,25 @@ namespace
     }
 
     // Translucent faces of the mixer's slots, so the page shows through.
-    void programSlot (juce::Graphics& g, int w, int h)
+    void drawSlotFace (juce::Graphics& g, int w, int h, float corner, Colour top, Colour bottom)
     {
         const auto face = whole (w, h).reduced (1.0f);
-        g.setGradientFill (juce::ColourGradient::vertical (Colour (0xb02a3440), 0.0f, Colour (0xd00a0c10), (float) h));
-        g.fillRoundedRectangle (face, 4.0f);
+        g.setGradientFill (juce::ColourGradient::vertical (top, 0.0f, bottom, (float) h));
+        g.fillRoundedRectangle (face, corner);
         g.setColour (Colour (0x804a5a6c));
-        g.drawRoundedRectangle (face, 4.0f, 1.0f);
+        g.drawRoundedRectangle (face, corner, 1.0f);
+    }
+
+    void programSlot (juce::Graphics& g, int w, int h)
+    {
+        drawSlotFace (g, w, h, 4.0f, Colour (0xb02a3440), Colour (0xd00a0c10));
         g.setColour (Colour (0x60000000));
-        g.fillRoundedRectangle (4.0f, 41.0f, 52.0f, 27.0f, 2.0f);
+        g.fillRoundedRectangle (4.0f, 41.0f, 52.0f, 27.0f, 2.0f); // the picture's well
     }
 
     void categorySlot (juce::Graphics& g, int w, int h)
     {
-        const auto face = whole (w, h).reduced (1.0f);
-        g.setGradientFill (juce::ColourGradient::vertical (Colour (0xa0303a48), 0.0f, Colour (0xc0101418), (float) h));
-        g.fillRoundedRectangle (face, 3.0f);
-        g.setColour (Colour (0x804a5a6c));
-        g.drawRoundedRectangle (face, 3.0f, 1.0f);
+        drawSlotFace (g, w, h, 3.0f, Colour (0xa0303a48), Colour (0xc0101418));
     }
 }
 

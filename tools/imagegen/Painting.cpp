@@ -37,6 +37,21 @@ namespace painting
         g.fillRect (r.getRight() - thickness, r.getY(), thickness, r.getHeight());
     }
 
+    void drawRailEdge (Graphics& g, int w, int h, Side side, const std::vector<Colour>& rail)
+    {
+        for (int i = 0; i < (int) rail.size(); ++i)
+        {
+            g.setColour (rail[(size_t) i]);
+            switch (side)
+            {
+                case Side::top:    g.fillRect (0, i, w, 1); break;
+                case Side::bottom: g.fillRect (0, h - 1 - i, w, 1); break;
+                case Side::left:   g.fillRect (i, 0, 1, h); break;
+                case Side::right:  g.fillRect (w - 1 - i, 0, 1, h); break;
+            }
+        }
+    }
+
     void drawLamp (Graphics& g, Area area, Colour litColour, bool lit)
     {
         const auto corner = juce::jmin (area.getWidth(), area.getHeight()) * 0.5f;

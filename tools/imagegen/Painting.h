@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 // Small drawing helpers shared by every group of pictures.
 namespace painting
 {
@@ -17,6 +19,11 @@ namespace painting
 
     // Light along the top and left edges, dark along the bottom and right.
     void drawBevel (Graphics&, juce::Rectangle<int>, Colour light, Colour dark, int thickness = 1);
+
+    // One straight piece of a frame rail: `rail` gives one-pixel lines from
+    // the outermost inwards, laid along the side of the image named.
+    enum class Side { top, bottom, left, right };
+    void drawRailEdge (Graphics&, int width, int height, Side, const std::vector<Colour>& rail);
 
     // A round or oblong lamp: dark glass when off, a bright core with a halo when lit.
     void drawLamp (Graphics&, Area, Colour litColour, bool lit);

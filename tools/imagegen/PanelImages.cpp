@@ -4,7 +4,6 @@
 #include "ImageRecipe.h"
 #include "Painting.h"
 
-#include <array>
 
 namespace
 {
@@ -24,25 +23,8 @@ namespace
     }
 
     // The panel frame: a 7-pixel bevelled rail, outermost colour first.
-    const std::array<Colour, 7> panelRail { Colour (0xff000000), Colour (0xff1c1c1f), Colour (0xff4e4f55), Colour (0xff3a3b40),
-                                            Colour (0xff2a2b2f), Colour (0xff18181b), Colour (0xff0c0c0d) };
-
-    enum class Edge { top, bottom, left, right };
-
-    void drawPanelEdge (juce::Graphics& g, int w, int h, Edge edge)
-    {
-        for (int i = 0; i < 7; ++i)
-        {
-            g.setColour (panelRail[(size_t) i]);
-            switch (edge)
-            {
-                case Edge::top:    g.fillRect (0, i, w, 1); break;
-                case Edge::bottom: g.fillRect (0, h - 1 - i, w, 1); break;
-                case Edge::left:   g.fillRect (i, 0, 1, h); break;
-                case Edge::right:  g.fillRect (w - 1 - i, 0, 1, h); break;
-            }
-        }
-    }
+    const std::vector<Colour> panelRail { Colour (0xff000000), Colour (0xff1c1c1f), Colour (0xff4e4f55), Colour (0xff3a3b40),
+                                          Colour (0xff2a2b2f), Colour (0xff18181b), Colour (0xff0c0c0d) };
 
     // A corner is the two rails meeting on the diagonal.
     void drawPanelCorner (juce::Graphics& g, int w, int h, bool right, bool bottom)
@@ -52,7 +34,7 @@ namespace
             {
                 const auto fromX = right ? w - 1 - px : px;
                 const auto fromY = bottom ? h - 1 - py : py;
-                g.setColour (panelRail[(size_t) juce::jmin (fromX, fromY)]);
+                g.setColour (panelRail[(size_t) juce::jmin (fromX, fromY, (int) panelRail.size() - 1)]);
                 g.fillRect (px, py, 1, 1);
             }
     }
@@ -71,10 +53,10 @@ namespace
         g.fillRect (w / 2 - 1, h / 2 - 1, 2, 2);
     }
 
-    void edgeTop (juce::Graphics& g, int w, int h) { drawPanelEdge (g, w, h, Edge::top); }
-    void edgeBottom (juce::Graphics& g, int w, int h) { drawPanelEdge (g, w, h, Edge::bottom); }
-    void edgeLeft (juce::Graphics& g, int w, int h) { drawPanelEdge (g, w, h, Edge::left); }
-    void edgeRight (juce::Graphics& g, int w, int h) { drawPanelEdge (g, w, h, Edge::right); }
+    void edgeTop (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::top, panelRail); }
+    void edgeBottom (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::bottom, panelRail); }
+    void edgeLeft (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::left, panelRail); }
+    void edgeRight (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::right, panelRail); }
     void cornerTopLeft (juce::Graphics& g, int w, int h) { drawPanelCorner (g, w, h, false, false); }
     void cornerTopRight (juce::Graphics& g, int w, int h) { drawPanelCorner (g, w, h, true, false); }
     void cornerBottomLeft (juce::Graphics& g, int w, int h) { drawPanelCorner (g, w, h, false, true); }

@@ -71,29 +71,41 @@ namespace pictograms
             }
         };
 
-        void grandPiano (const Pen& pen, bool lidOpen)
+        // Seen from above: the straight bass side at the left, the curved
+        // treble side narrowing to the tail, the keyboard across the front.
+        void grandPiano (const Pen& pen)
         {
             Path body;
             body.startNewSubPath (45, 70);
-            body.lineTo (45, 40);
-            body.quadraticTo (60, 22, 100, 24);
-            body.quadraticTo (130, 26, 140, 40);
-            body.quadraticTo (160, 55, 158, 70);
+            body.lineTo (45, 16);
+            body.quadraticTo (46, 6, 62, 6);
+            body.quadraticTo (84, 6, 92, 26);
+            body.quadraticTo (102, 52, 130, 58);
+            body.quadraticTo (158, 62, 158, 70);
             body.closeSubPath();
             pen.fill (body, pen.ink);
             pen.keys (45, 70, 113, 12, 14);
             pen.line (60, 82, 60, 94, 4, pen.ink);
             pen.line (145, 82, 145, 94, 4, pen.ink);
-            if (lidOpen)
-            {
-                Path lid;
-                lid.startNewSubPath (48, 38);
-                lid.lineTo (120, 6);
-                lid.lineTo (150, 30);
-                lid.closeSubPath();
-                pen.fill (lid, pen.ink.withAlpha (0.7f));
-                pen.line (100, 30, 112, 12, 2, pen.detail);
-            }
+        }
+
+        // Seen from the side: the case, the lid propped open, legs and pedals.
+        void grandPianoOpen (const Pen& pen)
+        {
+            pen.rect (36, 50, 128, 16, pen.ink, 3);
+            Path lid;
+            lid.startNewSubPath (44, 48);
+            lid.lineTo (156, 12);
+            lid.lineTo (162, 20);
+            lid.lineTo (64, 50);
+            lid.closeSubPath();
+            pen.fill (lid, pen.ink);
+            pen.line (124, 50, 120, 28, 3, pen.ink);
+            pen.rect (24, 50, 14, 8, pen.ink, 1);
+            pen.line (48, 66, 48, 94, 5, pen.ink);
+            pen.line (152, 66, 152, 94, 5, pen.ink);
+            pen.line (96, 66, 96, 88, 3, pen.ink);
+            pen.rect (88, 88, 16, 4, pen.ink, 1);
         }
 
         void uprightPiano (const Pen& pen)
@@ -477,8 +489,8 @@ namespace pictograms
         const std::map<std::pair<int, int>, Drawing>& drawings()
         {
             static const std::map<std::pair<int, int>, Drawing> table {
-                { { 1, 0 }, [] (const Pen& p) { grandPiano (p, false); } },
-                { { 1, 1 }, [] (const Pen& p) { grandPiano (p, true); } },
+                { { 1, 0 }, grandPiano },
+                { { 1, 1 }, grandPianoOpen },
                 { { 1, 2 }, uprightPiano },
                 { { 1, 3 }, tripleKeyboards },
                 { { 2, 0 }, [] (const Pen& p) { stagePiano (p, false, false); } },

@@ -3,7 +3,6 @@
 #include "ImageRecipe.h"
 #include "Painting.h"
 
-#include <array>
 #include <cmath>
 
 namespace
@@ -51,26 +50,9 @@ namespace
     }
 
     // The shadow frame: a 4-pixel rail, outermost colour first.
-    const std::array<Colour, 4> rail { Colour (0xff050505), Colour (0xff3e3e42), Colour (0xff2a2a2d), Colour (0xff111112) };
+    const std::vector<Colour> rail { Colour (0xff050505), Colour (0xff3e3e42), Colour (0xff2a2a2d), Colour (0xff111112) };
     const Colour outsideFrame { 0xff000000 };
     const Colour insideFrame { 0xff161616 };
-
-    enum class Side { top, bottom, left, right };
-
-    void drawRailEdge (juce::Graphics& g, int w, int h, Side side)
-    {
-        for (int i = 0; i < 4; ++i)
-        {
-            g.setColour (rail[(size_t) i]);
-            switch (side)
-            {
-                case Side::top:    g.fillRect (0, i, w, 1); break;
-                case Side::bottom: g.fillRect (0, h - 1 - i, w, 1); break;
-                case Side::left:   g.fillRect (i, 0, 1, h); break;
-                case Side::right:  g.fillRect (w - 1 - i, 0, 1, h); break;
-            }
-        }
-    }
 
     // A corner bends the rail round a quarter circle centred on the corner of
     // the framed rectangle; `flipX`/`flipY` mirror the top-left corner.
@@ -84,16 +66,16 @@ namespace
                 const auto y = (float) (flipY ? h - 1 - py : py) + 0.5f;
                 const auto distance = std::hypot ((float) w - x, (float) h - y);
                 const auto index = (int) std::floor ((float) w - distance);
-                g.setColour (index < 0 ? outsideFrame : index > 3 ? insideFrame : rail[(size_t) index]);
+                g.setColour (index < 0 ? outsideFrame : index >= (int) rail.size() ? insideFrame : rail[(size_t) index]);
                 g.fillRect (px, py, 1, 1);
             }
         }
     }
 
-    void frameTop (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::top); }
-    void frameBottom (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::bottom); }
-    void frameLeft (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::left); }
-    void frameRight (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::right); }
+    void frameTop (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::top, rail); }
+    void frameBottom (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::bottom, rail); }
+    void frameLeft (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::left, rail); }
+    void frameRight (juce::Graphics& g, int w, int h) { drawRailEdge (g, w, h, Side::right, rail); }
     void cornerTopLeft (juce::Graphics& g, int w, int h) { drawRailCorner (g, w, h, false, false); }
     void cornerTopRight (juce::Graphics& g, int w, int h) { drawRailCorner (g, w, h, true, false); }
     void cornerBottomRight (juce::Graphics& g, int w, int h) { drawRailCorner (g, w, h, true, true); }
