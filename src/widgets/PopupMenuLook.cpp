@@ -1,0 +1,33 @@
+#include "widgets/PopupMenuLook.h"
+
+namespace
+{
+    // Deleted with the GUI support at shut-down, after every menu is gone.
+    class PopupMenuLook : public juce::LookAndFeel_V2,
+                          private juce::DeletedAtShutdown
+    {
+    public:
+        PopupMenuLook()
+        {
+            setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff000000));
+            setColour (juce::PopupMenu::textColourId, juce::Colour (0xffffffff));
+            setColour (juce::PopupMenu::headerTextColourId, juce::Colour (0xffffffff));
+            setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xff808080));
+            setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xffffffff));
+        }
+
+        ~PopupMenuLook() override
+        {
+            clearSingletonInstance();
+        }
+
+        JUCE_DECLARE_SINGLETON (PopupMenuLook, false)
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (PopupMenuLook)
+}
+
+juce::LookAndFeel_V2* createPopupMenuLookAndFeel()
+{
+    return PopupMenuLook::getInstance();
+}

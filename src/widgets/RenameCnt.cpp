@@ -1,0 +1,48 @@
+#include "widgets/RenameCnt.h"
+
+#include "widgets/OrbBut.h"
+
+namespace
+{
+    constexpr int maxNameLength = 16;
+
+    OrbBut* addRenameButton (RenameCnt& box, const juce::String& caption, int id, int x,
+                             orbbutListener* listener)
+    {
+        auto* button = new OrbBut (caption, id, OrbBut::textButtonStyle, false, 20, 12.0f);
+        button->addListener (listener);
+        button->setArea (x, 26, 50, 18);
+        box.addAndMakeVisible (button);
+        return button;
+    }
+}
+
+RenameCnt::~RenameCnt()
+{
+    deleteAllChildren();
+}
+
+void RenameCnt::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff221414));
+}
+
+RenameBoxParts buildRenameBox (RenameCnt& box, const juce::String& currentName, orbbutListener* buttonListener)
+{
+    box.setSize (216, 43);
+
+    RenameBoxParts parts;
+    parts.editor = new juce::TextEditor();
+    parts.editor->setMultiLine (false);
+    parts.editor->setReadOnly (false);
+    parts.editor->setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+    parts.editor->setColour (juce::TextEditor::highlightColourId, juce::Colour (0x40ffffff));
+    parts.editor->setInputRestrictions (maxNameLength);
+    parts.editor->setText (currentName, false);
+    parts.editor->setBounds (0, 0, 216, 24);
+    box.addAndMakeVisible (parts.editor);
+
+    parts.cancelButton = addRenameButton (box, "Cancel", 1113, 0, buttonListener);
+    parts.okButton = addRenameButton (box, "OK", 1111, 166, buttonListener);
+    return parts;
+}

@@ -1,0 +1,10 @@
+# Fails when the committed image index differs from what the generator draws.
+execute_process(COMMAND "${GENERATOR}" --index "${SCRATCH}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "imagegen --index failed (${result})")
+endif()
+file(READ "${INDEX}" committed)
+file(READ "${SCRATCH}" generated)
+if(NOT committed STREQUAL generated)
+    message(FATAL_ERROR "resources/images/image-index.txt is out of date: run imagegen --index on it")
+endif()
