@@ -5,7 +5,7 @@
 
 // How one parameter is stored: its position from the section's base and
 // the way it is read. Unsigned 32-bit fields come back as their low 32 bits.
-struct subObjZone::FieldSpec
+struct subObjZone::FieldPlace
 {
     enum Kind { none, signedByte, unsignedByte, signedWord, unsignedWord, unsignedLong };
 
@@ -15,7 +15,7 @@ struct subObjZone::FieldSpec
 
 namespace
 {
-    using Field = subObjZone::FieldSpec; // friendlier in the tables below
+    using Field = subObjZone::FieldPlace; // friendlier in the tables below
 
     int saturate (juce::int64 value)
     {
@@ -176,7 +176,7 @@ void subObjZone::loadObject (const juce::MemoryBlock& bytes)
 
 //==============================================================================
 // A base of -1 is a missing entry or record: it reads 0 and takes no write.
-int subObjZone::readField (juce::int64 base, const FieldSpec& field) const
+int subObjZone::readField (juce::int64 base, const FieldPlace& field) const
 {
     if (base < 0)
         return 0;
@@ -185,26 +185,26 @@ int subObjZone::readField (juce::int64 base, const FieldSpec& field) const
 
     switch (field.kind)
     {
-        case FieldSpec::signedByte: return RawBytes::s8 (data, position);
-        case FieldSpec::unsignedByte: return RawBytes::u8 (data, position);
-        case FieldSpec::signedWord: return RawBytes::s16 (data, position);
-        case FieldSpec::unsignedWord: return RawBytes::u16 (data, position);
-        case FieldSpec::unsignedLong: return (int) RawBytes::u32 (data, position);
-        case FieldSpec::none:
+        case FieldPlace::signedByte: return RawBytes::s8 (data, position);
+        case FieldPlace::unsignedByte: return RawBytes::u8 (data, position);
+        case FieldPlace::signedWord: return RawBytes::s16 (data, position);
+        case FieldPlace::unsignedWord: return RawBytes::u16 (data, position);
+        case FieldPlace::unsignedLong: return (int) RawBytes::u32 (data, position);
+        case FieldPlace::none:
         default: return 0;
     }
 }
 
-void subObjZone::writeField (juce::int64 base, const FieldSpec& field, int value)
+void subObjZone::writeField (juce::int64 base, const FieldPlace& field, int value)
 {
     if (base < 0)
         return;
 
     const auto position = base + field.position;
 
-    if (field.kind == FieldSpec::signedWord)
+    if (field.kind == FieldPlace::signedWord)
         RawBytes::write16 (data, position, value);
-    else if (field.kind == FieldSpec::signedByte)
+    else if (field.kind == FieldPlace::signedByte)
         RawBytes::write8 (data, position, value);
 }
 

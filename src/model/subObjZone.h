@@ -38,13 +38,13 @@ public:
     static constexpr int minimumIndexedSize = 1000;
 
     // How one parameter is stored inside its section.
-    struct FieldSpec;
+    struct FieldPlace;
 
 private:
     juce::int64 findEntry (int e) const;
     juce::int64 findRecord (int r) const;
-    int readField (juce::int64 base, const FieldSpec& field) const;
-    void writeField (juce::int64 base, const FieldSpec& field, int value);
+    int readField (juce::int64 base, const FieldPlace& field) const;
+    void writeField (juce::int64 base, const FieldPlace& field, int value);
 
     JUCE_DECLARE_NON_COPYABLE (subObjZone)
 };

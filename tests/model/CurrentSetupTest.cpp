@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using fixtures::buildSetup;
-using fixtures::SetupSpec;
-using fixtures::ZoneSpec;
+using fixtures::SetupShape;
+using fixtures::ZoneShape;
 
 namespace
 {
@@ -20,9 +20,9 @@ namespace
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
     };
 
-    ZoneSpec formBZone()
+    ZoneShape formBZone()
     {
-        ZoneSpec zone;
+        ZoneShape zone;
         zone.formA = false;
         zone.shortEntries = std::vector<bool> (20, false);
         zone.shortEntries[0] = true;
@@ -30,11 +30,11 @@ namespace
         return zone;
     }
 
-    SetupSpec twoZoneSetup()
+    SetupShape twoZoneSetup()
     {
-        SetupSpec spec;
-        spec.zones = { ZoneSpec(), formBZone() };
-        return spec;
+        SetupShape shape;
+        shape.zones = { ZoneShape(), formBZone() };
+        return shape;
     }
 
     void expectSectionsOf (const subObjZone& zone, const fixtures::BuiltZone& built)
@@ -86,17 +86,17 @@ TEST (CurrentSetup, CopySetupLoadsCommonPartAndZones)
 
 TEST (CurrentSetup, ChainFormsLeadToTheRiffSection)
 {
-    std::vector<ZoneSpec> zones;
+    std::vector<ZoneShape> zones;
 
     for (auto lengths : { std::array<int, 4> { 0, 0, 0, 5 }, std::array<int, 4> { 255, 255, 255, 255 } })
     {
-        ZoneSpec zone;
+        ZoneShape zone;
         zone.formALengths = lengths;
         zones.push_back (zone);
     }
 
-    for (auto blocks : { std::array<ZoneSpec::Block, 4> { { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } } },
-                         std::array<ZoneSpec::Block, 4> { { { 1, 300 }, { -1, 40 }, { 127, 1 }, { 1, 0 } } } })
+    for (auto blocks : { std::array<ZoneShape::Block, 4> { { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } } },
+                         std::array<ZoneShape::Block, 4> { { { 1, 300 }, { -1, 40 }, { 127, 1 }, { 1, 0 } } } })
     {
         auto zone = formBZone();
         zone.formBBlocks = blocks;
@@ -104,13 +104,13 @@ TEST (CurrentSetup, ChainFormsLeadToTheRiffSection)
     }
 
     // Sub-record types of every length.
-    ZoneSpec types;
+    ZoneShape types;
     types.subRecordTypes = { 3, 3, 9, 4, 1, 0, 2, 77 };
     zones.push_back (types);
 
-    SetupSpec spec;
-    spec.zones = zones;
-    const auto setup = buildSetup (spec);
+    SetupShape shape;
+    shape.zones = zones;
+    const auto setup = buildSetup (shape);
     ObjMultiClass multi;
     multi.loadSetup (setup.bytes);
 
@@ -145,9 +145,9 @@ TEST (CurrentSetup, ShortOrEmptyRecordsGiveNoZoneOffsets)
 
 TEST (CurrentSetup, AtMostSixteenZonesAreLoaded)
 {
-    SetupSpec spec;
-    spec.zones.assign (17, ZoneSpec());
-    const auto setup = buildSetup (spec);
+    SetupShape shape;
+    shape.zones.assign (17, ZoneShape());
+    const auto setup = buildSetup (shape);
     ObjMultiClass multi;
     multi.loadSetup (setup.bytes);
 
@@ -159,11 +159,11 @@ TEST (CurrentSetup, AtMostSixteenZonesAreLoaded)
 TEST (CurrentSetup, ShortEntriesAndRecordsMoveTheFollowingOnes)
 {
     // 28 entries, the sixth one 3 bytes long: the seventh starts 3 bytes after it.
-    ZoneSpec zoneSpec;
-    zoneSpec.shortEntries = std::vector<bool> (28, false);
-    zoneSpec.shortEntries[5] = true;
-    zoneSpec.shortRecords = { true, false, true, true, false };
-    const auto zone = fixtures::buildZone (zoneSpec);
+    ZoneShape zoneShape;
+    zoneShape.shortEntries = std::vector<bool> (28, false);
+    zoneShape.shortEntries[5] = true;
+    zoneShape.shortRecords = { true, false, true, true, false };
+    const auto zone = fixtures::buildZone (zoneShape);
     ASSERT_EQ (zone.entryStarts[6] - zone.entryStarts[5], 3);
 
     subObjZone object;
@@ -183,14 +183,14 @@ TEST (CurrentSetup, ShortEntriesAndRecordsMoveTheFollowingOnes)
 
 TEST (CurrentSetup, TailRotationRunsOnEveryIndexingWhileItsByteIsOne)
 {
-    ZoneSpec rotating;
+    ZoneShape rotating;
     rotating.tailGroups = { 0x00, 0x01, 0xff, 0x00, 0x00, 0x0c, 0xff, 0x00, 0x00, 0x0d, 0xff, 0x00 };
-    ZoneSpec twice;
+    ZoneShape twice;
     twice.tailGroups = { 0x00, 0x01, 0xaa, 0x00, 0x00, 0x01, 0xbb, 0x00, 0x00, 0x05, 0xcc, 0x00 };
 
-    SetupSpec spec;
-    spec.zones = { rotating, twice };
-    const auto setup = buildSetup (spec);
+    SetupShape shape;
+    shape.zones = { rotating, twice };
+    const auto setup = buildSetup (shape);
     const auto groupsAt = [&] (const juce::MemoryBlock& bytes, int zone)
     {
         const auto first = setup.zoneStarts[(size_t) zone] + setup.zones[(size_t) zone].riffStart + 54;
@@ -226,15 +226,15 @@ TEST (CurrentSetup, TailRotationRunsOnEveryIndexingWhileItsByteIsOne)
 
 TEST (CurrentSetup, SetZoneDataAcceptsUpToOnePastTheZoneCount)
 {
-    SetupSpec spec;
-    spec.zones.assign (4, ZoneSpec());
+    SetupShape shape;
+    shape.zones.assign (4, ZoneShape());
     ObjMultiClass multi;
-    multi.loadSetup (buildSetup (spec).bytes);
+    multi.loadSetup (buildSetup (shape).bytes);
     auto cursor = multi.changedParts.makeCursor();
     CountingListener listener;
     multi.addChangeListener (&listener);
 
-    const auto zone = fixtures::buildZone (ZoneSpec());
+    const auto zone = fixtures::buildZone (ZoneShape());
     for (auto z : { 5, 6, 16, -1, 4, 0 })
         multi.setZoneData (zone.bytes, z);
 
@@ -254,18 +254,18 @@ TEST (CurrentSetup, SetZoneDataAcceptsUpToOnePastTheZoneCount)
 
 TEST (CurrentSetup, HostileCountsEndTheWalksAtOnce)
 {
-    ZoneSpec huge;
+    ZoneShape huge;
     huge.entryCountOverride = 0x7fffffff;
-    ZoneSpec hugeRecords;
+    ZoneShape hugeRecords;
     hugeRecords.recordCountOverride = 0xffffffffLL;
 
-    for (auto& zoneSpec : { huge, hugeRecords })
+    for (auto& zoneShape : { huge, hugeRecords })
     {
-        SetupSpec spec;
-        spec.zones = { zoneSpec, ZoneSpec() };
-        spec.zoneCountOverride = 255;
+        SetupShape shape;
+        shape.zones = { zoneShape, ZoneShape() };
+        shape.zoneCountOverride = 255;
         ObjMultiClass multi;
-        multi.loadSetup (buildSetup (spec).bytes);
+        multi.loadSetup (buildSetup (shape).bytes);
 
         auto& zone = *multi.zones[0];
         EXPECT_GT (zone.riffSectionOffset, (int) zone.data.getSize());

@@ -154,11 +154,11 @@ namespace
 
 TEST (FxChains, ScanFindsEntriesAndTheTrailingControlList)
 {
-    fixtures::FxChainSpec spec;
-    spec.markerPosition = 31;
-    spec.entries = { { 0x0102, 3 }, { 0x2233, 0 }, { 7, 40 } };
-    spec.controls = { { 64, 0xffff, "Sustain" }, { 11, 5, "Expression" }, { 1, 0, "Mod Wheel Depth\0" } };
-    const auto chain = fixtures::buildFxChain (spec);
+    fixtures::FxChainShape shape;
+    shape.markerPosition = 31;
+    shape.entries = { { 0x0102, 3 }, { 0x2233, 0 }, { 7, 40 } };
+    shape.controls = { { 64, 0xffff, "Sustain" }, { 11, 5, "Expression" }, { 1, 0, "Mod Wheel Depth\0" } };
+    const auto chain = fixtures::buildFxChain (shape);
 
     ObjFXChainClass holder;
     loadChains (holder, { chain });
@@ -176,7 +176,7 @@ TEST (FxChains, ScanFindsEntriesAndTheTrailingControlList)
     {
         EXPECT_EQ (holder.entryPositions[j], chain.entryPositions[(size_t) j]);
         EXPECT_EQ (holder.entrySizes[j], chain.entrySizes[(size_t) j]);
-        EXPECT_EQ (holder.entryIds[j], spec.entries[(size_t) j].id);
+        EXPECT_EQ (holder.entryIds[j], shape.entries[(size_t) j].id);
     }
 
     EXPECT_EQ (holder.getTrailingSectionSize (1), chain.trailingSize);
@@ -187,11 +187,11 @@ TEST (FxChains, ScanFindsEntriesAndTheTrailingControlList)
 
 TEST (FxChains, ShortAndOddCases)
 {
-    fixtures::FxChainSpec noEntries;
+    fixtures::FxChainShape noEntries;
     noEntries.countByte = 255; // -1: no entries
-    fixtures::FxChainSpec noMarker;
+    fixtures::FxChainShape noMarker;
     noMarker.withMarker = false;
-    fixtures::FxChainSpec noControls;
+    fixtures::FxChainShape noControls;
     noControls.entries = { { 1, 1 } };
 
     const auto chains = std::vector<fixtures::BuiltFxChain> { fixtures::buildFxChain (noEntries),
@@ -226,11 +226,11 @@ TEST (FxChains, ShortAndOddCases)
 
 TEST (FxChains, EntryArraysGrowPast32AndNeverShrink)
 {
-    fixtures::FxChainSpec many;
+    fixtures::FxChainShape many;
     for (int i = 0; i < 40; ++i)
         many.entries.push_back ({ 100 + i, i % 3 });
 
-    fixtures::FxChainSpec few;
+    fixtures::FxChainShape few;
     few.entries = { { 5, 0 } };
 
     ObjFXChainClass holder;
@@ -253,11 +253,11 @@ TEST (FxChains, HostileCountsStayInsideTheRecord)
 {
     // Count 127 with entries whose n words run past the end of the bank, and
     // a trailing list claiming 255 items of 255 bytes.
-    fixtures::FxChainSpec spec;
-    spec.countByte = 127;
-    spec.entries = { { 1, 0xffff } };
-    spec.wetDry = false;
-    auto chain = fixtures::buildFxChain (spec);
+    fixtures::FxChainShape shape;
+    shape.countByte = 127;
+    shape.entries = { { 1, 0xffff } };
+    shape.wetDry = false;
+    auto chain = fixtures::buildFxChain (shape);
     chain.bytes.setSize ((size_t) chain.entryPositions[0] + 8);
 
     ObjFXChainClass holder;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using fixtures::buildProgram;
-using fixtures::ProgramSpec;
+using fixtures::ProgramShape;
 
 namespace
 {
@@ -19,13 +19,13 @@ namespace
         return bytes;
     }
 
-    ProgramSpec specWithControls (int layerCount)
+    ProgramShape shapeWithControls (int layerCount)
     {
-        ProgramSpec spec;
-        spec.layerCount = layerCount;
-        spec.controls = { { 64, 0xffff, "Sustain" }, { 11, 3, "Expression" } };
-        spec.entries = { { 1, 64, 10, 64 }, { 2, 11, 20, 11 }, { 4, 7, 200, 130 }, { 3, 1, 0, 1 } };
-        return spec;
+        ProgramShape shape;
+        shape.layerCount = layerCount;
+        shape.controls = { { 64, 0xffff, "Sustain" }, { 11, 3, "Expression" } };
+        shape.entries = { { 1, 64, 10, 64 }, { 2, 11, 20, 11 }, { 4, 7, 200, 130 }, { 3, 1, 0, 1 } };
+        return shape;
     }
 }
 
@@ -35,7 +35,7 @@ TEST (ProgramEdit, InfoSectionStartFollowsTheLayerCount)
     for (auto c : { Case { 1, 568 }, Case { 4, 1522 }, Case { 31, 10108 }, Case { 32, 10425 } })
     {
         SCOPED_TRACE (c.layers);
-        const auto built = buildProgram (specWithControls (c.layers));
+        const auto built = buildProgram (shapeWithControls (c.layers));
         ASSERT_EQ (built.infoSectionStart, c.expectedStart);
 
         ObjProgramEditClass buffer;
@@ -52,15 +52,15 @@ TEST (ProgramEdit, InfoSectionStartFollowsTheLayerCount)
 TEST (ProgramEdit, SetDataFillsTheProgramsLayersAndKeepsTheRest)
 {
     ObjProgramEditClass buffer;
-    auto full = buildProgram (specWithControls (32)).bytes;
+    auto full = buildProgram (shapeWithControls (32)).bytes;
     buffer.setData (full);
 
     for (int i = 0; i < 32; ++i)
         ASSERT_EQ (buffer.layers[i]->layerData, expectedLayer (i)) << i;
 
     // Three layers replace layers 0-2 only.
-    auto spec = specWithControls (3);
-    auto three = buildProgram (spec).bytes;
+    auto shape = shapeWithControls (3);
+    auto three = buildProgram (shape).bytes;
     for (int i = 249; i < 249 + 3 * 318; ++i)
         three[i] = (char) 0x77;
     buffer.setData (three);
@@ -84,7 +84,7 @@ TEST (ProgramEdit, SetDataFillsTheProgramsLayersAndKeepsTheRest)
 
 TEST (ProgramEdit, ALayerCutByTheEndIsZeroFilled)
 {
-    auto bytes = buildProgram (specWithControls (2)).bytes;
+    auto bytes = buildProgram (shapeWithControls (2)).bytes;
     bytes.setSize (249 + 318 + 100);
     ObjProgramEditClass buffer;
     buffer.setData (bytes);
@@ -99,9 +99,9 @@ TEST (ProgramEdit, ALayerCutByTheEndIsZeroFilled)
 
 TEST (ProgramEdit, NameKeepsItsSpacesAndDropsHighBytes)
 {
-    auto spec = specWithControls (1);
-    spec.name = "Warm Pad";
-    auto bytes = buildProgram (spec).bytes;
+    auto shape = shapeWithControls (1);
+    shape.name = "Warm Pad";
+    auto bytes = buildProgram (shape).bytes;
     ObjProgramEditClass buffer;
     buffer.setData (bytes);
     EXPECT_EQ (buffer.getName(), "Warm Pad            ");
@@ -118,17 +118,17 @@ TEST (ProgramEdit, RecordWalkUsesLowBytesOfTheCounts)
 {
     // Name lengths 7, 9, 10, 6, 8, 5, 9, 7, 8, 14, 14, 13, 12, 14, 14, 7, 16, 20
     // and 128: record 18's name starts 349 bytes after S.
-    auto spec = specWithControls (4);
-    spec.controls.clear();
+    auto shape = shapeWithControls (4);
+    shape.controls.clear();
     for (auto length : { 7, 9, 10, 6, 8, 5, 9, 7, 8, 14, 14, 13, 12, 14, 14, 7, 16, 20 })
-        spec.controls.push_back ({ 1, 0, juce::String::repeatedString ("n", length) });
+        shape.controls.push_back ({ 1, 0, juce::String::repeatedString ("n", length) });
 
     juce::String longName;
     for (int i = 0; i < 128; ++i)
         longName << juce::String::charToString ((juce::juce_wchar) (i % 3 == 0 ? 'a' + i % 26 : 'Z'));
-    spec.controls.push_back ({ 2, 0, longName });
-    spec.recordCountHigh = 1; // only the low byte counts
-    const auto built = buildProgram (spec);
+    shape.controls.push_back ({ 2, 0, longName });
+    shape.recordCountHigh = 1; // only the low byte counts
+    const auto built = buildProgram (shape);
     ASSERT_EQ (built.recordStarts[18] + 8 - built.infoSectionStart, 349);
 
     ObjProgramEditClass buffer;
@@ -140,9 +140,9 @@ TEST (ProgramEdit, RecordWalkUsesLowBytesOfTheCounts)
 
 TEST (ProgramEdit, NameBytesSkipZerosAndKeepLatin1)
 {
-    auto spec = specWithControls (1);
-    spec.controls = { { 1, 0, "Cut", 6 }, { 2, 0, "Res" } }; // "Cut" and three zero bytes
-    auto built = buildProgram (spec);
+    auto shape = shapeWithControls (1);
+    shape.controls = { { 1, 0, "Cut", 6 }, { 2, 0, "Res" } }; // "Cut" and three zero bytes
+    auto built = buildProgram (shape);
     built.bytes[built.recordStarts[1] + 9] = (char) 0xe9;
 
     ObjProgramEditClass buffer;
@@ -155,8 +155,8 @@ TEST (ProgramEdit, AbsentControlListAndSmallTables)
 {
     struct Case
     {
-        std::vector<fixtures::ControlRecordSpec> controls;
-        std::vector<fixtures::VptEntrySpec> entries;
+        std::vector<fixtures::ControlRecordShape> controls;
+        std::vector<fixtures::VptEntryShape> entries;
         bool listPresent;
         int expectedCount;
     };
@@ -169,11 +169,11 @@ TEST (ProgramEdit, AbsentControlListAndSmallTables)
 
     for (auto& c : cases)
     {
-        auto spec = specWithControls (2);
-        spec.controls = c.controls;
-        spec.entries = c.entries;
+        auto shape = shapeWithControls (2);
+        shape.controls = c.controls;
+        shape.entries = c.entries;
         ObjProgramEditClass buffer;
-        buffer.setData (buildProgram (spec).bytes);
+        buffer.setData (buildProgram (shape).bytes);
 
         EXPECT_EQ (buffer.getInfoRecordText (0).isNotEmpty(), c.listPresent);
         EXPECT_EQ (buffer.getInfoEntryCount(), c.expectedCount);
@@ -204,9 +204,9 @@ TEST (ProgramEdit, HostileDataReadsAsZero)
     }
 
     // A list of 255 records with 255-byte names, cut short.
-    auto spec = specWithControls (1);
-    spec.controls.assign (255, { 1, 0, juce::String::repeatedString ("q", 255) });
-    auto bytes = buildProgram (spec).bytes;
+    auto shape = shapeWithControls (1);
+    shape.controls.assign (255, { 1, 0, juce::String::repeatedString ("q", 255) });
+    auto bytes = buildProgram (shape).bytes;
     bytes.setSize (bytes.getSize() / 2);
     buffer.setData (bytes);
     EXPECT_EQ (buffer.getInfoRecordText (254), "");

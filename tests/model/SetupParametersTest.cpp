@@ -86,10 +86,10 @@ namespace
 
     void loadZone (LoadedZone& loaded, int entries = 28, std::vector<bool> shortRecords = { false, false, false })
     {
-        fixtures::ZoneSpec spec;
-        spec.shortEntries.assign ((size_t) entries, false);
-        spec.shortRecords = shortRecords;
-        loaded.built = fixtures::buildZone (spec);
+        fixtures::ZoneShape shape;
+        shape.shortEntries.assign ((size_t) entries, false);
+        shape.shortRecords = shortRecords;
+        loaded.built = fixtures::buildZone (shape);
         loaded.zone.loadObject (loaded.built.bytes);
     }
 
@@ -141,6 +141,26 @@ TEST (SetupParameters, EntryWritesAreLowBitsAndMayShortenTheEntry)
     // FF in field 7 makes entry 3 a 3-byte entry: entry 4 is found 3 bytes on.
     z.zone.setEntryParameter (37, 255);
     EXPECT_EQ (z.zone.getEntryParameter (40), word (z.zone.data, entry3 + 3 + 4));
+}
+
+TEST (SetupParameters, AFieldHalfInsideTheZoneIsNeitherReadNorWritten)
+{
+    LoadedZone full;
+    loadZone (full);
+    const auto last = full.built.entryStarts[27];
+
+    // The zone ends after byte 4 of its last entry: field 0 (bytes 4-5) is cut.
+    subObjZone zone;
+    zone.loadObject (juce::MemoryBlock (full.built.bytes.getData(), (size_t) last + 5));
+    ASSERT_EQ (zone.entryCount, 28);
+
+    EXPECT_EQ (zone.getEntryParameter (270), 0);
+    EXPECT_EQ (zone.getEntryParameter (277), (int) (juce::int8) full.built.bytes[last + 3]);
+
+    const auto before = zone.data;
+    zone.setEntryParameter (270, 0x1234);
+    zone.setEntryParameter (272, 0x1234);
+    EXPECT_EQ (zone.data, before);
 }
 
 TEST (SetupParameters, SwitchRecordFieldsAndTheirRepeats)
