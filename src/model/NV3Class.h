@@ -31,6 +31,11 @@ public:
     // without a bank holder (FX presets and unknown codes).
     ObjBankHolder* getBankHolder (int typeCode) noexcept;
 
+    // Loads the bank of a type code into its holder: the user's copy when it
+    // is a file that reads non-empty, else the factory bank; then indexes it.
+    // Kinds without a bank do nothing; no change message is sent.
+    void loadBank (int typeCode);
+
     juce::Array<int> channelNumbers;
     juce::OwnedArray<ObjProgramEditClass> programEdits;
     FIFO_Class* transfer = nullptr; // the transfer receiver; not yet created here
