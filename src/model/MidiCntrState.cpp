@@ -3,11 +3,18 @@
 MidiCntrState::MidiCntrState (MidiPortLayer& portLayer)
     : midiDevices (std::make_unique<MidiDeviceList> (portLayer))
 {
+    noteTable.insertMultiple (0, 0, 128);
+    bankSelect.insertMultiple (0, 0, 16);
+    receivedProgram.insertMultiple (0, 0, 16);
+    programSelection.insertMultiple (0, 0, 16);
 }
 
 MidiCntrState::~MidiCntrState() = default;
 
-// Incoming messages are handled by the input side of the link.
-void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
+void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
 {
+    if (busy.load())
+        return;
+
+    gatherIncomingMessage (message);
 }
