@@ -46,7 +46,6 @@ void MidiCntrState::gatherIncomingMessage (const juce::MidiMessage& message)
     if (raw[0] == sysExStart)
     {
         sysexGather.clearQuick();
-        discardingSysex = false;
     }
     else if (sysexGather.isEmpty())
     {
@@ -61,10 +60,9 @@ void MidiCntrState::gatherIncomingMessage (const juce::MidiMessage& message)
 
     if (sysexGather.size() > maximumSysexSize)
     {
-        // A message this long is nothing the instrument sends: drop it whole,
-        // and its remaining pieces with it.
+        // A message this long is nothing the instrument sends: drop it whole.
+        // With the buffer empty, its remaining pieces are ignored until the next F0.
         sysexGather.clear();
-        discardingSysex = true;
         return;
     }
 
@@ -207,4 +205,9 @@ void MidiCntrState::handleIncomingPitchBend (const juce::MidiMessage& message)
 {
     const auto value = message.getPitchWheelValue();
     postStateEvent (0xe0, message.getChannel() - 1, value >> 8, value & 0xff);
+}
+
+void MidiCntrState::deliverCompleteMessage (const juce::MidiMessage& message)
+{
+    inbox.push (message);
 }

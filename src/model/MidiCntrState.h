@@ -1,37 +1,186 @@
 #pragma once
 
 #include "link/MidiDeviceList.h"
+#include "model/IncomingMidiInbox.h"
 #include "model/NV3Class.h"
+#include "model/Spool_Mem.h"
 #include "params/ParameterTable.h"
+#include "widgets/FeelAndLook.h"
+#include "widgets/ListenerInterfaces.h"
+#include "widgets/OrbListenerList.h"
+#include "widgets/OrbResor.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include <atomic>
-#include <functional>
 
 // The instrument model: everything the editor knows about the instrument and its
 // own connection to it. One instance lives inside the processor; pages read and
-// write its members directly.
-class MidiCntrState : public juce::MidiInputCallback
+// write its members directly. Building it runs the whole start-up: settings,
+// parameter table, banks, setup 1, program 1 on every channel and the saved ports.
+//
+// Threads: the MIDI input callback only gathers bytes and hands each complete
+// message to an inbox that the message thread empties; the two event queues
+// are appended and drained under the listener list's lock.
+class MidiCntrState : public juce::MidiInputCallback,
+                      public juce::Timer,
+                      public MIDI_OUTListener
 {
 public:
     // The port list reaches the MIDI devices through portLayer, which must outlive the model.
     explicit MidiCntrState (MidiPortLayer& portLayer = MidiPortLayer::getSystemLayer());
     ~MidiCntrState() override;
 
+    static constexpr int channelCount = 16;
+    static constexpr int noteCount = 128;
+    static constexpr int settingsFileItemCount = 55;
+    static constexpr int extraSettingsItemCount = 32;
+
     //==============================================================================
-    NV3Class store;                // every bank, the 16 program edit buffers, the current setup
-    ParameterTable parameterTable;  // empty until built
+    // Parts built in
+    OrbResor orbResor;
+    NV3Class store;                 // every bank, the 16 program edit buffers, the current setup
+    ParameterTable parameterTable;  // empty until built by init
+    IntParameterColumn& controlParameterRows = parameterTable.controlParameterRows;
+
+    //==== Banks, settings and arrangement files: begin ============================
+    // Members and operations of the library side (settings, ports and favourites
+    // files, the arrangement slots). Declared here, defined with the library.
+    // PlugBank plugBank;  -- the 64 arrangement slots (added with the library)
+
+    // Mode 0 reads the settings file into settingsItems (55 items), mode 1 writes them.
+    void syncSettingsFile (int mode);
+    // Mode 0 reads the MIDI-ports file into portNames, mode 1 writes it.
+    void syncPortsFile (int mode);
+    // Position 1.. opens that input (output) of the system's list; 0 chooses none.
+    void selectInputPort (int position);
+    void selectOutputPort (int position);
+    // Fills favorites from the favourites file (96 zero bytes without one).
+    void loadFavorites();
+    //==== Banks, settings and arrangement files: end ==============================
+
+    FeelAndLook feelAndLook;
+    std::unique_ptr<MidiDeviceList> midiDevices;
+    std::unique_ptr<Spool_Mem> spoolMem1, spoolMem2;
+
+    //==============================================================================
+    // Files
+    juce::StringArray settingsItems;  // 55 from the file, then 32 more "0": 87
+    juce::StringArray portNames;      // input, output, spare; "NONE" for none
+    juce::MemoryBlock favorites;      // empty until first used
 
     //==============================================================================
     // Link state
-    std::unique_ptr<MidiDeviceList> midiDevices;
+    std::atomic<bool> busy { false };  // while set, incoming messages are dropped
+    bool transferRouting = false;      // while set, vendor replies go to the transfer receiver
+    juce::String identityText;
+    std::atomic<bool> identityAnswered { false };
+    std::atomic<bool> scanOpen { false };
+    juce::Array<juce::uint8> sysexGather;
+    juce::uint8 midiSetupSwitch = 0;
 
     //==============================================================================
-    // Ports: isInput 0 makes output index the one in use, any other value input index.
-    void selectPort (int isInput, int index);
+    // Per channel and per note
+    juce::Array<juce::uint8> bankSelect;
+    juce::Array<juce::uint8> receivedProgram;
+    juce::Array<juce::uint16> programSelection;
+    juce::Array<int> channelPrograms;
+    juce::Array<juce::uint8> noteTable;
+    juce::MemoryBlock programControllerCounts { channelCount, true };
+    juce::MemoryBlock insertControllerCounts { channelCount, true };
+    juce::MemoryBlock aux1ControllerCounts { channelCount, true };
+    juce::MemoryBlock aux2ControllerCounts { channelCount, true };
+    juce::MemoryBlock programControllers { channelCount * 128, true };
+    juce::MemoryBlock insertControllers { channelCount * 128, true };
+    juce::MemoryBlock aux1Controllers { channelCount * 128, true };
+    juce::MemoryBlock aux2Controllers { channelCount * 128, true };
 
+    //==============================================================================
+    // What the user interface keeps in the model
+    int screenId = 0, previousScreenId = 0;
+    juce::uint8 arpSource = 0;    // 1 a channel's program, 13 a setup zone
+    juce::uint8 arpChannel = 0;   // the channel or the zone
+    int keyboardChannel = 1;      // 1-16
+    int keyboardOctave = 3;
+    juce::uint8 keyboardHeld = 0, keyboardHover = 0;
+    juce::uint8 keyboardPanelFlag = 0;
+    int currentSlot = 0;
+
+    //==============================================================================
+    // Host-facing processing state; the application never runs the plug-in callbacks.
+    double sampleRate = 44100.0;
+    int blockSize = 0;
+    int sampleRateCode = 0;
+    juce::Array<juce::uint8> hostChannelBytes;
+
+    //==============================================================================
+    // Catalogue
+    void buildParameterTable();
+    juce::String getParameterName (int row) const;
+
+    //==============================================================================
+    // Event words. Each post appends one word under the model's lock and then
+    // calls every state listener, newest first, without the lock.
+    void postParameterEvent (int row, int value);
+    void postStateEvent (int status, int channel, int data1, int data2);
+    void postControllerEvent (int channel, int controller, int value);
+
+    // The one drain: hands over both queues and empties them in one step.
+    void takeEvents (juce::Array<int>& stateEventsOut, juce::Array<EventCode>& eventCodesOut);
+
+    void addStateListener (stateListener* listener);
+    void removeStateListener (stateListener* listener);
+
+    // The model's lock: the listener list's own.
+    const juce::CriticalSection& getLock() const noexcept   { return stateListeners.getLock(); }
+
+    //==============================================================================
+    // Channel program assignment
+    void setChannelProgram (int program, int channel);
+    void applyChannelProgramValues (int channel, int insertChain, int aux1Chain, int aux2Chain);
+
+    //==============================================================================
+    // Setting values and the device mode
+    // Applies a row's value to the model by its send kind, stores it, sends it
+    // (only with send) and announces it. A row outside the table does nothing.
+    void setParameterValue (int row, int value, bool send);
+    // 1 program mode, 2 multi mode: a quiet period of 2000 / 1000 ms, then row 2305.
+    void setDeviceMode (int mode);
+    // Sends the stored mode, setup and channel programs to the instrument again.
+    void reapplyDeviceState();
+    // Brings the program rows into line with the global object's channel programs.
+    void syncChannelPrograms();
+
+    static constexpr int quietPeriodProgramModeMs = 2000;
+    static constexpr int quietPeriodMultiModeMs = 1000;
+
+    //==============================================================================
+    // MIDI input. On the input thread the model only gathers messages; each
+    // complete one is handled later on the message thread, in arrival order.
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* messageData,
+                                    int numBytesSoFar, double timestamp) override;
+
+    // The message-thread entry for one complete incoming message.
+    virtual void processIncomingMessage (const juce::MidiMessage& message);
+
+    // Hands every message waiting in the inbox to processIncomingMessage now.
+    void processWaitingMessages();
+
+    // Messages dropped because the inbox was full.
+    int getDroppedMessageCount() const noexcept   { return inbox.getDroppedCount(); }
+
+    //==============================================================================
+    // Opens the input and the output that portNames name, when a device carries
+    // exactly that name (the last steps of start-up).
+    void openSavedPorts();
+
+    // Ports: isInput 0 makes output index the one in use, any other value input index.
+    void selectPort (int isInput, int index) override;
+    void portsChanged() override {}
+
+    // Ends the quiet period.
+    void timerCallback() override;
 
     //==============================================================================
     // Vendor system exclusive: payload bytes 0-3 are placeholders for the frame,
@@ -60,30 +209,6 @@ public:
     //==============================================================================
     // A change of a parameter-table row, sent as the row's send kind says.
     void sendParameter (int row, int value);
-
-    //==== Stand-ins until the model's own members land: begin ====================
-    std::atomic<bool> busy { false };
-    bool transferRouting = false;
-    juce::String identityText;
-    std::atomic<bool> identityAnswered { false };
-    juce::Array<juce::uint8> sysexGather;
-    juce::Array<juce::uint8> bankSelect;
-    juce::Array<juce::uint8> receivedProgram;
-    juce::Array<juce::uint16> programSelection;
-    juce::Array<juce::uint8> noteTable;
-    juce::Array<int> stateEvents;
-    juce::Array<juce::int64> eventCodes;
-    void postParameterEvent (int row, int value);
-    void postStateEvent (int status, int channel, int data1, int data2);
-    void setChannelProgram (int program, int channel);
-    void syncChannelPrograms();
-    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* messageData,
-                                    int numBytesSoFar, double timestamp) override;
-    void processIncomingMessage (const juce::MidiMessage& message);
-    void processWaitingMessages();
-    juce::CriticalSection standInInboxLock;
-    juce::Array<juce::MidiMessage> standInInbox;
-    //==== Stand-ins until the model's own members land: end ======================
 
     //==== Input and transfer: begin ===============================================
     // MIDI input thread: sorts one incoming message. Channel messages and each
@@ -125,10 +250,24 @@ public:
     static constexpr int maximumSysexSize = 65536;
     //==== Input and transfer: end =================================================
 
+    //==============================================================================
+    // Event queues and listeners, built last and destroyed first.
+    juce::Array<int> stateEvents;
+    juce::Array<EventCode> eventCodes;
+    OrbListenerList<stateListener> stateListeners;
+
 private:
-    // While set, the pieces of a system-exclusive message that grew too long are
-    // dropped until the next F0.
-    bool discardingSysex = false;
+    void init();
+    void readKeyboardChannelSetting();
+    void loadStartupBanks();
+    void openSavedPort (bool isInput);
+    void resetPanelSettingsUnlessMarked();
+
+    void assignChannelControllers (int channel, const ProgramVptData& vpt);
+
+    void notifyStateListeners();
+    void appendStateEvent (juce::uint32 word);
+    void startQuietPeriod (int milliseconds);
 
     void sendChannelMessage (int kind, int channel, int data1, int data2);
 
@@ -137,6 +276,9 @@ private:
     // selector-0 part.
     juce::MemoryBlock* programDataOfChannel (int channel);
     const juce::MemoryBlock* globalObjectPart() const;
+
+    MidiPortLayer& ports;
+    IncomingMidiInbox inbox;
 
     JUCE_DECLARE_NON_COPYABLE (MidiCntrState)
 };

@@ -31,6 +31,10 @@ public:
     // without a bank holder (FX presets and unknown codes).
     ObjBankHolder* getBankHolder (int typeCode) noexcept;
 
+    // Loads the whole bank of one object kind into its holder: the user's bank
+    // file when there is one, else the factory bank. Defined with the bank files.
+    void loadBank (int typeCode);
+
     juce::Array<int> channelNumbers;
     juce::OwnedArray<ObjProgramEditClass> programEdits;
     FIFO_Class* transfer = nullptr; // the transfer receiver

@@ -56,6 +56,9 @@ public:
         return state->listeners.contains (listener);
     }
 
+    // The list's recursive lock, for owners that guard their own state with it.
+    const juce::CriticalSection& getLock() const noexcept   { return state->lock; }
+
     int size() const
     {
         const juce::ScopedLock sl (state->lock);
