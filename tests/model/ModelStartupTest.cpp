@@ -107,3 +107,179 @@ TEST_F (ModelTest, SavedPortsOpenOnlyOnAnExactName)
     model->openSavedPorts();
     EXPECT_EQ (ports.deliver ("in-1", juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100)), 1);
 }
+
+//==============================================================================
+#include "fixtures/SetupBuilder.h"
+#include "library/FileMan.h"
+#include "library/SettingsFiles.h"
+
+namespace
+{
+    // Writes bank texts, settings and ports files into the user folder before
+    // building the model again.
+    class StartupFilesTest : public ModelTest
+    {
+    protected:
+        void restart()
+        {
+            model = nullptr;
+            model = std::make_unique<MidiCntrState> (ports);
+        }
+
+        static void writeBank (int typeCode, const std::map<int, juce::MemoryBlock>& records)
+        {
+            ObjBankHolder holder;
+            loadFixtureBank (holder, typeCode, records);
+            const auto file = FileMan::getUserBankFile (typeCode);
+            ASSERT_TRUE (file.getParentDirectory().createDirectory());
+            ASSERT_TRUE (file.replaceWithData (holder.bank.data.getData(), holder.bank.data.getSize()));
+        }
+
+        static juce::StringArray defaultItems()
+        {
+            juce::StringArray items;
+            makeDefaultSettings (items);
+            return items;
+        }
+
+        static void writeSettings (const juce::StringArray& items)
+        {
+            const auto file = MidiCntrState::getSettingsFile();
+            file.getParentDirectory().createDirectory();
+            file.replaceWithText (joinSettingsItems (items));
+        }
+
+        static void writePorts (const juce::String& input, const juce::String& output)
+        {
+            const auto file = MidiCntrState::getPortsFile();
+            file.getParentDirectory().createDirectory();
+            juce::MemoryOutputStream bytes;
+            bytes << input << (char) 0x0f << output << (char) 0x10 << "NONE" << (char) 0x11;
+            file.replaceWithData (bytes.getData(), bytes.getDataSize());
+        }
+    };
+}
+
+TEST_F (StartupFilesTest, BanksFillSetupOneAndProgramOneOnEveryChannel)
+{
+    fixtures::ProgramShape shape;
+    shape.name = "Fixture One";
+    shape.controls = { { 64, 0xffff, "Sustain" }, { 5, 3, "Brightness" } };
+    shape.entries = { { 1, 64, 10, 64 }, { 2, 5, 20, 11 }, { 4, 0x31, 5, 14 }, { 3, 0x21, 3, 74 } };
+    auto program = fixtures::buildProgram (shape).bytes;
+    setWord (program, 109, 1);   // insert chain 1
+    setWord (program, 121, 2);   // AUX 1 chain 2
+    setByte (program, 83, 0x40);
+
+    fixtures::FxChainShape chain;
+    chain.entries = { { 0x0101, 1 } };
+    chain.controls = { { 0x31, 0, "Drive Amount" } };
+    const auto insertChain = fixtures::buildFxChain (chain).bytes;
+    chain.controls = { { 0x21, 0, "Reverb Time" } };
+    const auto auxChain = fixtures::buildFxChain (chain).bytes;
+
+    fixtures::SetupShape setupShape;
+    setupShape.name = "Fixture Setup";
+    setupShape.zones = { fixtures::ZoneShape(), fixtures::ZoneShape() };
+    const auto setup = fixtures::buildSetup (setupShape);
+
+    writeBank (138, { { 1, program } });
+    writeBank (156, { { 1, insertChain }, { 2, auxChain } });
+    writeBank (155, { { 1, setup.bytes } });
+    restart();
+
+    EXPECT_EQ (model->store.multi->data, setup.bytes);
+    EXPECT_EQ (model->store.multi->zones[1]->data, setup.zones[1].bytes);
+
+    for (int z = 0; z < 16; ++z)
+    {
+        SCOPED_TRACE (z);
+        const auto& edit = *model->store.programEdits[z];
+        EXPECT_EQ (edit.data, program);
+        EXPECT_EQ (value (ParameterTable::channelParameterRow (z, 0)), 1);
+        EXPECT_EQ (value (ParameterTable::channelParameterRow (z, 3)), 2);
+        EXPECT_EQ (value (ParameterTable::channelParameterRow (z, 9)), 0x40);
+        EXPECT_EQ (edit.vptData->program.names[1], "Brightness");
+        EXPECT_EQ (edit.vptData->insert.names[0], "Drive Amount");
+        EXPECT_EQ (edit.vptData->aux1.names[0], "Reverb Time");
+        EXPECT_EQ ((int) model->programControllerCounts[z], 1);
+        EXPECT_EQ ((int) model->insertControllers[128 * z], 14);
+        EXPECT_EQ ((int) model->aux2Controllers[128 * z], 74);
+        EXPECT_EQ (model->parameterTable.nameKey[ParameterTable::controllerRow (z, 14)], "Drive Amount");
+        EXPECT_EQ (value (ParameterTable::controllerRow (z, 11)), 20);
+    }
+}
+
+TEST_F (StartupFilesTest, SettingsItemsAfterStartUp)
+{
+    struct Case
+    {
+        const char* name;
+        std::map<int, juce::String> items;  // over the defaults
+        int itemCount;                      // items written to the file
+        const char* item42;
+        bool panelItemsReset;
+    };
+
+    const Case cases[] {
+        { "channel 7 kept", { { 42, "7" } }, 55, "7", true },
+        { "channel 17", { { 42, "17" } }, 55, "1", true },
+        { "negative channel", { { 42, "-3" } }, 55, "1", true },
+        { "empty channel", { { 42, "" } }, 55, "1", true },
+        { "sign and digits", { { 42, "+12abc" } }, 55, "+12abc", true },
+        { "panel items marked", { { 10, "333" }, { 11, "5" }, { 17, "9" }, { 18, "x" } }, 55, "1", false },
+        { "marker with tail", { { 10, "333x" }, { 11, "5" } }, 55, "1", false },
+        { "negative marker", { { 10, "-333" }, { 11, "5" } }, 55, "1", true },
+        { "long file", { { 42, "16" } }, 60, "16", true },
+        { "two items", { { 42, "9" } }, 2, "1", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto items = defaultItems();
+        for (const auto& [index, text] : c.items)
+            items.set (index, text);
+        while (items.size() < c.itemCount)
+            items.add ("extra");
+        items.removeRange (c.itemCount, items.size());
+
+        writeSettings (items);
+        restart();
+
+        const auto& read = model->settingsItems;
+        ASSERT_EQ (read.size(), 87);
+        EXPECT_EQ (read[42], juce::String (c.item42));
+        EXPECT_EQ (read[55], "0");
+        EXPECT_EQ (model->keyboardChannel, 1);
+
+        if (c.panelItemsReset)
+        {
+            EXPECT_EQ (read.joinIntoString (",", 10, 9), "333,0,0,0,0,0,0,402,0");
+        }
+        else
+        {
+            EXPECT_EQ (read[11], "5");
+            EXPECT_EQ (read[10], items[10]);
+            EXPECT_EQ (read[17], c.items.count (17) != 0 ? c.items.at (17) : juce::String ("0"));
+        }
+    }
+}
+
+TEST_F (StartupFilesTest, SavedPortsAreOpenedAtStartUp)
+{
+    ports.addInput ("In", "in-short");
+
+    writePorts ("Instrument In", "Instrument Out");
+    restart();
+    EXPECT_EQ (ports.inputCounts ("in-1").open, 1);
+    EXPECT_EQ (ports.outputCounts ("out-1").open, 1);
+    EXPECT_EQ (model->portNames[0], "Instrument In");
+
+    writePorts ("In", "instrument out");
+    restart();
+    EXPECT_EQ (ports.inputCounts ("in-short").open, 0);
+    EXPECT_EQ (ports.inputCounts ("in-1").open, 0);
+    EXPECT_EQ (ports.outputCounts ("out-1").open, 0);
+    EXPECT_FALSE (model->midiDevices->inputEnabled);
+}
