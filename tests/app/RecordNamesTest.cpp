@@ -7,21 +7,15 @@
 
 namespace
 {
-    juce::MemoryBlock bytes (std::vector<int> values)
+    juce::MemoryBlock bytes (const std::vector<juce::uint8>& values)
     {
-        juce::MemoryBlock block;
-        for (auto v : values)
-        {
-            const auto b = (juce::uint8) v;
-            block.append (&b, 1);
-        }
-        return block;
+        return { values.data(), values.size() };
     }
 }
 
 TEST (RecordNames, NamesFromRawBytes)
 {
-    struct Case { std::vector<int> data; int offset; int length; const char* expected; };
+    struct Case { std::vector<juce::uint8> data; int offset; int length; const char* expected; };
     const Case cases[] {
         { { 0x05, 'A', 'B', 'C' }, 0, 3, "ABC" },        // a leading control byte moves the window
         { { 'A', 'B', 'C' }, 0, 3, "ABC" },
