@@ -62,7 +62,6 @@ namespace
 
     void runAgainstFullWindow (benchmark::State& state, const juce::StringArray& names)
     {
-        const juce::ScopedJuceInitialiser_GUI gui;
         const auto baseline = medianSeconds ([] { benchmark::DoNotOptimize (decodeFullWindow().getWidth()); }, 15);
         double total = 0.0;
         for (auto _ : state)
@@ -88,7 +87,6 @@ namespace
 
 static void BM_DecodeFullWindowPng (benchmark::State& state)
 {
-    const juce::ScopedJuceInitialiser_GUI gui;
     for (auto _ : state)
         benchmark::DoNotOptimize (decodeFullWindow().getWidth());
     state.counters["png_bytes"] = (double) fullWindowPng().getSize();

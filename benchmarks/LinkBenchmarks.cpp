@@ -45,17 +45,10 @@ namespace
         };
     };
 
-    // The model is a tree of components: the framework must be running.
-    void ensureFrameworkRunning()
-    {
-        static juce::ScopedJuceInitialiser_GUI framework;
-    }
-
     struct ConnectedModel
     {
         ConnectedModel()
         {
-            ensureFrameworkRunning();
             model = std::make_unique<MidiCntrState> (sink);
             model->midiDevices->updateDeviceList (false);
             model->selectPort (0, 0);

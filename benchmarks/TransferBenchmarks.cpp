@@ -15,35 +15,6 @@ namespace
 {
     constexpr double dinBytesPerSecond = 3125.0;
 
-    juce::ScopedJuceInitialiser_GUI* framework = nullptr;
-
-    // The model writes its settings into the user folder: keep it out of the real one.
-    void ensureFrameworkInTemporaryHome()
-    {
-        static const auto home = [] {
-            auto folder = juce::File::createTempFile ("v5310-bench-home");
-            folder.createDirectory();
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-            return folder;
-        }();
-        if (framework == nullptr)
-            framework = new juce::ScopedJuceInitialiser_GUI();
-
-        juce::ignoreUnused (home);
-    }
-
-    // The panel's widgets create singletons whose holders are statics made on
-    // first use: the framework must shut down before those holders go, so the
-    // shut-down is registered after they exist.
-    void shutDownFrameworkAtExit()
-    {
-        static const bool registered = [] {
-            std::atexit ([] { delete framework; framework = nullptr; });
-            return true;
-        }();
-        juce::ignoreUnused (registered);
-    }
-
     struct EndWatcher : orbbutListener
     {
         void buttonClicked (OrbBut*, int) override { ended = true; }
@@ -66,7 +37,6 @@ namespace
 
 static void BM_ReceiveProgramRangeIntoFullBank (benchmark::State& state)
 {
-    ensureFrameworkInTemporaryHome();
 
     constexpr int first = 1001, last = 1064;
     V5310Simulator instrument;
@@ -119,7 +89,6 @@ static void BM_ReceiveProgramRangeIntoFullBank (benchmark::State& state)
     if (stored != 3600 && stored != 3480)
         state.SkipWithError ("the programs were not stored");
 
-    shutDownFrameworkAtExit();
     state.counters["stored_objects"] = (double) (last - first + 1);
     state.counters["wire_B_per_s"] = benchmark::Counter ((double) wireBytes, benchmark::Counter::kIsRate);
     state.counters["din_ratio"] = benchmark::Counter ((double) wireBytes / dinBytesPerSecond, benchmark::Counter::kIsRate);
