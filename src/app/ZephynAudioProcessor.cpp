@@ -111,7 +111,7 @@ void ZephynAudioProcessor::setCurrentProgramStateInformation (const void* data, 
 
     const juce::MemoryBlock record (static_cast<const char*> (data) + arrangementHeaderSize, PlugBank::recordSize);
     model.plugBank.applyRecord (record, model.parameterTable);
-    model.reapplyDeviceState();
+    reapplyDeviceState();
 }
 
 //==============================================================================

@@ -36,6 +36,15 @@ public:
     // factory arrangements and 59 empty records. Writes nothing.
     void loadArrangementBank();
 
+    // What the pages, the mixer and the shell call to change a parameter row
+    // or the playing mode; the model's twins do the work, always sending.
+    void setParameterValue (int row, int value) { model.setParameterValue (row, value, true); }
+    void setDeviceMode (int mode) { model.setDeviceMode (mode); }
+
+    // Sends the stored playing mode, setup and channel programs again, after
+    // an arrangement has been written into the value column.
+    void reapplyDeviceState() { model.reapplyDeviceState(); }
+
     // Copies everything after the 27-byte header over the start of the slot
     // records, growing them when needed; the header is not examined.
     void setStateInformation (const void* data, int sizeInBytes) override;

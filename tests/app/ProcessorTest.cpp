@@ -187,3 +187,22 @@ TEST_F (ProcessorTest, ChunksWithoutMarkerOrTooShortAreIgnored)
     processor.setCurrentProgramStateInformation (nullptr, 400);
     EXPECT_EQ (values[11], before);
 }
+
+TEST_F (ProcessorTest, PlayingModeAndRowChangesGoThroughToTheModel)
+{
+    juce::Array<int> states;
+    juce::Array<EventCode> codes;
+    processor.model.takeEvents (states, codes);
+
+    processor.setDeviceMode (2);
+    EXPECT_EQ (processor.model.store.deviceMode, 2);
+    EXPECT_EQ (processor.model.parameterTable.value[2305], 2);
+    EXPECT_TRUE (processor.model.busy.load()) << "the quiet period starts";
+
+    processor.setParameterValue (2304, 7);
+    EXPECT_EQ (processor.model.parameterTable.value[2304], 7);
+
+    processor.model.takeEvents (states, codes);
+    ASSERT_EQ (codes.size(), 2);
+    EXPECT_EQ (codes[1], makeEventCode (1, 2304, 0, 0, 7)) << "the change is announced";
+}
