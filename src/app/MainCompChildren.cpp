@@ -84,5 +84,6 @@ void MainComp::showStartupAboutPanel()
     aboutPanel->setBounds (0, 0, getWidth(), getHeight());
     aboutPanel->setAlwaysOnTop (true);
     aboutPanel->addChangeListener (this);
-    aboutPanel->enterModalState (true, nullptr, false);
+    // Keyboard focus can only be taken once the window is on screen.
+    aboutPanel->enterModalState (aboutPanel->isShowing(), nullptr, false);
 }

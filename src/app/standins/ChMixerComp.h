@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <map>
+#include <vector>
 
 class ZephynAudioProcessor;
 
@@ -20,7 +21,7 @@ public:
     }
 
     void setBoundsAndLayout (int x, int y, int w, int h)   { setBounds (x, y, w, h); }
-    void showParameter (int row, int value)                { shownRows[row] = value; }
+    void showParameter (int row, int value)                { shownRows[row] = value; shownLog.push_back ({ row, value }); }
 
     // Raises a channel's meter; a meter only rises here, its own timer lets it fall.
     void raiseMeter (int channel, int level)
@@ -32,6 +33,7 @@ public:
     ZephynAudioProcessor* processor;
     juce::Array<int> meterLevels;
     std::map<int, int> shownRows;
+    std::vector<std::pair<int, int>> shownLog;
     juce::Array<EventCode> events;
     bool shown = false;
     juce::Rectangle<int> savedBounds;
