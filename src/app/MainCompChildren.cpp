@@ -4,7 +4,6 @@
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/IdentityRequest.h"
 #include "app/standins/KeyBrd.h"
 #include "model/MidiCntrState.h"
 #include "widgets/WinMovCan.h"
@@ -31,7 +30,7 @@ void MainComp::createChildren()
 
     setSize (1028, 730);
 
-    sendIdentityRequest (model);
+    model.sendIdentityRequest();
     layoutReady = true;
 
     mixer = new ChMixerComp (processor);

@@ -4,7 +4,6 @@
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/IdentityRequest.h"
 #include "app/standins/KeyBrd.h"
 #include "app/standins/MIDI_Setup.h"
 #include "app/standins/kontrols.h"
@@ -292,7 +291,7 @@ void MainComp::midiSetupAction (int action, int value)
             midiSetup->selectedInput = value;
             midiSetup->inputLamp = devices.inputEnabled;
             midiSetup->repaint (214, 120, 600, 425);
-            sendIdentityRequest (model);
+            model.sendIdentityRequest();
             model.syncSettingsFile (1);
             break;
 
@@ -301,17 +300,17 @@ void MainComp::midiSetupAction (int action, int value)
             midiSetup->selectedOutput = value;
             midiSetup->outputLamp = devices.outputEnabled;
             midiSetup->repaint (214, 120, 600, 425);
-            sendIdentityRequest (model);
+            model.sendIdentityRequest();
             model.syncSettingsFile (1);
             break;
 
         case 301:
-            sendIdentityRequest (model);
+            model.sendIdentityRequest();
             model.syncSettingsFile (1);
             break;
 
         case 201:
-            sendIdentityRequest (model);
+            model.sendIdentityRequest();
             break;
 
         case 203:
@@ -324,7 +323,7 @@ void MainComp::midiSetupAction (int action, int value)
             midiSetup = nullptr;
 
             if (action == 203)
-                sendIdentityRequest (model);
+                model.sendIdentityRequest();
             else
                 model.syncSettingsFile (1);
 
