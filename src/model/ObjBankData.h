@@ -64,6 +64,11 @@ public:
     // the record spans at least minimumSpan bytes and the data holds the byte.
     int readRecordByte (int id, int position, int minimumSpan) const noexcept;
 
+    // The information text of program record id, as the program pickers show
+    // it: "-" without an information record, "***" for 101 control records or
+    // more; control characters, bytes 128-255 and '@' become blanks.
+    juce::String getProgramInfoText (int id) const;
+
     juce::MemoryBlock data;
     int typeCode = 0;
     juce::Array<int> offsets;

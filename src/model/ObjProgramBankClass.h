@@ -16,6 +16,10 @@ public:
     // "TW7" for an organ program (byte 157 is 'x'), else "Lyra".
     juce::String getProgramEngineName (int id) const;
 
+    // The offset, from the start of program record id, of the record's
+    // virtual parameter table: past the layers and the control list.
+    int getPostLayerSectionOffset (int id) const;
+
     juce::MemoryBlock receivedData;
     int receivedEventCode = 0;
     int receivedId = 0;

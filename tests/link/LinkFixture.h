@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeMidiPorts.h"
+#include "support/FakeMidiPorts.h"
 #include "model/MidiCntrState.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "FakeMidiPorts.h"
+#include "support/FakeMidiPorts.h"
 
 #include <algorithm>
 #include <map>
