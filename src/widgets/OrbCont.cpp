@@ -93,18 +93,13 @@ void OrbCont::setup (int newParameterNumber, const juce::String& newLabel, int x
             knobFrame = 0;
             valuePerPixel = range;
             break;
-        case 4:
+        case 4: case 10:
             grabOffset = 13;
-            valuePerPixel = range / 133.0f;
+            valuePerPixel = range / (controlType == 4 ? 133.0f : 137.0f); // the faders' travel in pixels
             position = faderPositionFor (minimum);
             break;
         case 9:
             knobFrame = 2;
-            break;
-        case 10:
-            grabOffset = 13;
-            valuePerPixel = range / 137.0f;
-            position = faderPositionFor (minimum);
             break;
         case 77:
             grabOffset = 41;

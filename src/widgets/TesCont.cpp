@@ -167,15 +167,21 @@ void TesCont::recompute()
 }
 
 //==============================================================================
-void TesCont::setValue (int newValue)
+bool TesCont::showValue (int newValue)
 {
     const auto clamped = clampToRange (newValue);
 
     if (clamped == value)
-        return;
+        return false;
 
     value = clamped;
     recompute();
+    return true;
+}
+
+void TesCont::setValue (int newValue)
+{
+    showValue (newValue);
 }
 
 void TesCont::setValueAndNotify (int newValue, bool shouldQueueEvent, bool send)
@@ -194,13 +200,9 @@ void TesCont::setValueAndNotify (int newValue, bool shouldQueueEvent, bool send)
 
 void TesCont::changeValueAndSend (int newValue)
 {
-    const auto clamped = clampToRange (newValue);
-
-    if (clamped == value)
+    if (! showValue (newValue))
         return;
 
-    value = clamped;
-    recompute();
     queueEvent (valueChangedEvent);
     sendChangeMessage();
     sendValue();
@@ -360,15 +362,20 @@ void TesCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
 }
 
 //==============================================================================
-void TesCont::drawValueText (juce::Graphics& g, int y)
+juce::String TesCont::getValueText() const
 {
     juce::String text;
 
     if (model != nullptr)
         formatParameterValue (text, model->store, displayKind, value);
 
+    return text;
+}
+
+void TesCont::drawValueText (juce::Graphics& g, int y)
+{
     g.setColour (valueColour);
-    ControlPainting::drawText (g, text, { 0, y, (int) (boundsW * scale), (int) (14.0f * scale) },
+    ControlPainting::drawText (g, getValueText(), { 0, y, (int) (boundsW * scale), (int) (14.0f * scale) },
                                valueFontSize * scale, valueFontStyle, valueJustification);
 }
 
@@ -504,13 +511,8 @@ void TesCont::paintSlider (juce::Graphics& g)
     const auto thumbY = dragging ? (int) (16.0f * s + 1.0f) : (int) (16.0f * s);
     g.drawImage (images[1], thumbX, thumbY, (int) (28.0f * s), (int) (13.0f * s), 0, 0, 41, 19);
 
-    juce::String text;
-
-    if (model != nullptr)
-        formatParameterValue (text, model->store, displayKind, value);
-
     g.setColour (valueColour);
-    ControlPainting::drawText (g, text, { 0, 18, (int) ((float) sliderOffset * s), (int) (14.0f * s) },
+    ControlPainting::drawText (g, getValueText(), { 0, 18, (int) ((float) sliderOffset * s), (int) (14.0f * s) },
                                12.0f * s, juce::Font::plain, valueJustification);
     drawLabel (g, 0, 0);
 }

@@ -15,7 +15,7 @@ class OrbResor;
 // and field codes say where the value lives in the current setup.
 class TesCont : public juce::Component,
                 public juce::ChangeBroadcaster,
-                private juce::Timer
+                public juce::Timer
 {
 public:
     // The model gives the current setup, the object store for the value texts
@@ -61,6 +61,8 @@ public:
     float getDragStep() const noexcept      { return dragStep; }
     int getSliderOffset() const noexcept    { return sliderOffset; }
     bool isDragging() const noexcept        { return dragging; }
+    // The value as the screens show it for the display kind.
+    juce::String getValueText() const;
 
     //==============================================================================
     // The binding, the range and the presentation: filled by the owner before setup.
@@ -91,9 +93,13 @@ public:
     // Drained by the owner after each change message.
     juce::Array<EventCode> events;
 
-private:
+    // Nothing starts the timer; a tick only stops it.
     void timerCallback() override;
 
+private:
+
+    // Clamps and, when it differs, shows the value; whether it changed.
+    bool showValue (int newValue);
     void recompute();
     void startDrag();
     void queueEvent (int type);

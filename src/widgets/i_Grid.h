@@ -11,7 +11,7 @@ class MidiCntrState;
 // a double click queues type 13; a press in the scroll area beside the thumb
 // scrolls a row at once and then every 200 ms until the release.
 class i_Grid : public juce::Component,
-               private juce::Timer,
+               public juce::Timer,
                public juce::ChangeListener,
                public juce::ChangeBroadcaster
 {
@@ -53,8 +53,10 @@ public:
     juce::Colour selectedNumberColour { 0xffeeeeee }, selectedNameColour { 0xffffffff };
     float numberFontSize = 10.0f, nameFontSize = 15.0f;
 
-private:
+    // While a press in the scroll area is held: one more row.
     void timerCallback() override;
+
+private:
     void scrollTo (int row);
     void report (int type, int id);
     void paintRow (juce::Graphics& g, int i);

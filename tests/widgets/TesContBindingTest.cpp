@@ -29,14 +29,14 @@ namespace
 
         TesCont& bound (int group, int field, int minimum = -32768, int maximum = 32767)
         {
-            control = std::make_unique<TesCont> (&model, images);
-            control->groupCode = (juce::uint16) group;
-            control->fieldCode = (juce::uint8) field;
-            control->addressA = 1;
-            control->minimum = minimum;
-            control->maximum = maximum;
-            control->setup (0, 0, 60, 40, 0);
-            return *control;
+            current = std::make_unique<TesCont> (&model, images);
+            current->groupCode = (juce::uint16) group;
+            current->fieldCode = (juce::uint8) field;
+            current->addressA = 1;
+            current->minimum = minimum;
+            current->maximum = maximum;
+            current->setup (0, 0, 60, 40, 0);
+            return *current;
         }
 
         static void put (juce::MemoryBlock& block, int position, int byte)
@@ -47,7 +47,7 @@ namespace
         static int byteAt (const juce::MemoryBlock& block, int position) { return RawBytes::u8 (block, position); }
 
         OrbResor images;
-        std::unique_ptr<TesCont> control;
+        std::unique_ptr<TesCont> current;
     };
 }
 
@@ -320,4 +320,4 @@ TEST_P (TesContBindingTest, LoadClampsWithoutEventsOrSends)
 }
 
 INSTANTIATE_TEST_SUITE_P (Layouts, TesContBindingTest, ::testing::Values (true, false),
-                          [] (const auto& info) { return info.param ? "Newer" : "Older"; });
+                          [] (const auto& layout) { return layout.param ? "Newer" : "Older"; });
