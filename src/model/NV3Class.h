@@ -31,8 +31,9 @@ public:
     // without a bank holder (FX presets and unknown codes).
     ObjBankHolder* getBankHolder (int typeCode) noexcept;
 
-    // Loads the whole bank of one object kind into its holder: the user's bank
-    // file when there is one, else the factory bank. Defined with the bank files.
+    // Loads the bank of a type code into its holder: the user's copy when it
+    // is a file that reads non-empty, else the factory bank; then indexes it.
+    // Kinds without a bank do nothing; no change message is sent.
     void loadBank (int typeCode);
 
     juce::Array<int> channelNumbers;

@@ -1,0 +1,253 @@
+#include "library/LibClass.h"
+
+#include "library/LibraryEntry.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/RawBytes.h"
+
+namespace
+{
+    const char* const arrangementMarker = "V53xxPluginSettings";
+    constexpr int markerLength = 19;
+    constexpr int chunkHeaderLength = 29;
+    constexpr int chunkLength = chunkHeaderLength + 300;
+    constexpr int firstChannelProgram = 24;
+    constexpr int highestProgram = 8192;
+    constexpr int mainCategoryByte = 30;
+    constexpr int subCategoryByte = 31;
+    constexpr int shortestProgram = 50;
+
+    bool isArrangementChunk (const juce::MemoryBlock& payload)
+    {
+        return payload.getSize() >= (size_t) chunkLength
+            && std::memcmp (payload.getData(), arrangementMarker, (size_t) markerLength) == 0;
+    }
+}
+
+LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankClass* bank,
+                    const juce::File& libraryFile, const juce::MemoryBlock& defaultLibrary)
+    : processor (processorToUse),
+      programBank (bank),
+      library (libraryFile, listWidth)
+{
+    library.addChangeListener (this);
+    library.openLibrary (defaultLibrary);
+    addAndMakeVisible (library);
+    addChildComponent (preview);
+    setSize (500, 600);
+}
+
+LibClass::~LibClass()
+{
+    library.removeChangeListener (this);
+    library.saveLibraryFile (library.getLibraryFile());
+}
+
+void LibClass::notifyListeners()
+{
+    libraryListeners.call ([] (LIB_Listener& listener) { listener.libraryChanged (0); });
+}
+
+//==============================================================================
+TextInputCont& LibClass::openTextInput (const juce::String& prompt, const juce::String& text,
+                                        const juce::String& cancelText, const juce::String& okText,
+                                        const juce::String& noText, int inputId, bool withEntry)
+{
+    if (textInput == nullptr)
+    {
+        textInput = std::make_unique<TextInputCont>();
+        addChildComponent (*textInput);
+        textInput->addListener (this);
+    }
+
+    textInput->getEntry().setVisible (withEntry);
+
+    if (! withEntry)
+        textInput->getEntry().setText ({}, false);
+
+    textInput->setBounds (getLocalBounds());
+    textInput->setVisible (true);
+    textInput->toFront (false);
+    textInput->show (prompt, withEntry ? text : juce::String(), cancelText, okText, noText, inputId);
+    return *textInput;
+}
+
+void LibClass::showTextEntry (const juce::String& prompt, const juce::String& text, const juce::String& cancelText,
+                              const juce::String& okText, int inputId)
+{
+    auto& input = openTextInput (prompt, text, cancelText, okText, {}, inputId, true);
+
+    if (input.isShowing())
+        input.getEntry().grabKeyboardFocus();
+}
+
+void LibClass::showQuestion (const juce::String& prompt, const juce::String& cancelText, const juce::String& okText,
+                             const juce::String& noText, int inputId)
+{
+    openTextInput (prompt, {}, cancelText, okText, noText, inputId, false);
+}
+
+void LibClass::hideTextInput()
+{
+    if (textInput == nullptr)
+        return;
+
+    textInput->setVisible (false);
+    textInput->setBounds (-100, -100, 50, 50);
+}
+
+//==============================================================================
+void LibClass::textInputAction (int inputId, int buttonId)
+{
+    const auto yes = buttonId == TextInputCont::okId;
+    const auto no = buttonId == TextInputCont::noId;
+
+    if (! yes && ! (no && (inputId == clearInput || inputId == loadInput)))
+    {
+        hideTextInput();
+        return;
+    }
+
+    switch (inputId)
+    {
+        case addInput:      addCurrentArrangement(); break;
+        case renameInput:   renameSelectedEntry(); break;
+        case deleteInput:   deleteSelectedEntry(); break;
+
+        case clearInput:
+            hideTextInput();
+
+            if (yes)
+            {
+                // A cancelled save leaves the library as it was.
+                const auto saved = library.saveLibraryAs();
+                notifyListeners();
+
+                if (! saved)
+                    return;
+            }
+
+            clearLibrary();
+            break;
+
+        case loadInput:
+            hideTextInput();
+
+            if (! yes || library.saveLibraryAs())
+                library.loadLibraryAs();
+
+            notifyListeners();
+            break;
+
+        default:
+            hideTextInput();
+            break;
+    }
+}
+
+void LibClass::addCurrentArrangement()
+{
+    auto name = textInput != nullptr ? textInput->getEntry().getText() : juce::String();
+
+    if (name.isEmpty())
+        name = "Untitled";
+
+    juce::MemoryBlock chunk;
+    processor.getCurrentProgramStateInformation (chunk);
+    library.addEntry (name, chunk);
+    notifyListeners();
+    hideTextInput();
+}
+
+void LibClass::renameSelectedEntry()
+{
+    hideTextInput();
+    const auto name = textInput != nullptr ? textInput->getEntry().getText() : juce::String();
+
+    if (name.isNotEmpty() && library.selectedEntryExists())
+        library.renameEntry (library.getSelectedEntry(), name);
+
+    notifyListeners();
+}
+
+void LibClass::deleteSelectedEntry()
+{
+    hideTextInput();
+
+    if (library.getNumEntries() > 0 && library.getSelectedEntry() >= 0)
+    {
+        library.removeSelectedEntry();
+        notifyListeners();
+    }
+}
+
+void LibClass::clearLibrary()
+{
+    library.clearEntries();
+    notifyListeners();
+}
+
+//==============================================================================
+void LibClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &library)
+        return;
+
+    notifyListeners();
+    showEntryPreview();
+}
+
+void LibClass::showEntryPreview()
+{
+    if (! library.selectedEntryExists())
+        return;
+
+    preview.setBounds (library.getRight() + 10, library.getY(), previewWidth, previewHeight);
+
+    const auto& entry = library.getEntry (library.getSelectedEntry());
+    const auto payload = getEntryPayload (entry);
+    const auto arrangement = isArrangementChunk (payload);
+
+    for (int channel = 0; channel < LibPreview::numRows; ++channel)
+    {
+        const auto position = chunkHeaderLength + firstChannelProgram + 2 * channel;
+        fillPreviewRow (channel, arrangement ? RawBytes::u16 (payload, position) : 0);
+    }
+
+    preview.title = getEntryHeaderText (entry);
+    preview.blank = false;
+
+    if (preview.isVisible())
+        preview.repaint();
+    else
+        preview.setVisible (true);
+}
+
+void LibClass::fillPreviewRow (int row, int program)
+{
+    const auto inRange = programBank != nullptr && program >= 1 && program <= highestProgram;
+    auto category = [&] (int position)
+    {
+        return (juce::uint8) (inRange ? programBank->bank.readRecordByte (program, position, shortestProgram) : 0);
+    };
+
+    preview.programNumbers.set (row, juce::String (program).paddedLeft ('0', 4));
+    preview.programNames.set (row, programBank != nullptr ? programBank->getProgramName (program) : juce::String());
+    preview.mainCategories.set (row, category (mainCategoryByte));
+    preview.subCategories.set (row, category (subCategoryByte));
+}
+
+//==============================================================================
+void LibClass::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff373535));
+    g.setColour (juce::Colour (0xff0a0a0a));
+    g.fillRect (0, 4, getWidth(), 2);
+}
+
+void LibClass::resized()
+{
+    const auto rows = (getHeight() - 20) / OrbFile::rowHeight;
+    library.setListWidth (listWidth);
+    library.setBounds (20, 10, 334, juce::jmax (0, rows) * OrbFile::rowHeight);
+    notifyListeners();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "library/LibPreview.h"
+#include "library/OrbFile.h"
+#include "library/TextInputCont.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+class ObjProgramBankClass;
+
+// The library view's panel: the arrangement library as a list on the left,
+// the preview of the selected arrangement on the right and, on demand, the
+// text-entry overlay through which names and answers are asked. It carries
+// out the answers, tells its LIB_Listeners after every change and writes the
+// list back to its library file when it is destroyed.
+class LibClass : public juce::Component,
+                 public LibButListener,
+                 public textmsgListener,
+                 public juce::ChangeListener,
+                 public juce::ChangeBroadcaster
+{
+public:
+    // The processor gives and takes the single-arrangement chunks; the program
+    // bank names the preview's programs. The library opens the file, or the
+    // default image when the file is missing.
+    LibClass (juce::AudioProcessor& processor, const ObjProgramBankClass* programBank,
+              const juce::File& libraryFile, const juce::MemoryBlock& defaultLibrary);
+    ~LibClass() override;
+
+    enum InputIds
+    {
+        renameInput = 1203,
+        deleteInput = 1204,
+        clearInput = 1205,
+        addInput = 1207,
+        loadInput = 1211
+    };
+
+    void addLibraryListener (LIB_Listener* listener)  { libraryListeners.add (listener); }
+
+    // Calls every library listener with 0, the last registered first.
+    void notifyListeners();
+
+    void showTextEntry (const juce::String& prompt, const juce::String& text, const juce::String& cancelText,
+                        const juce::String& okText, int inputId);
+    void showQuestion (const juce::String& prompt, const juce::String& cancelText, const juce::String& okText,
+                       const juce::String& noText, int inputId);
+
+    // Fills and shows the preview for the selected entry.
+    void showEntryPreview();
+
+    OrbFile& getLibrary() noexcept             { return library; }
+    LibPreview& getPreview() noexcept          { return preview; }
+    TextInputCont* getTextInput() noexcept     { return textInput.get(); }
+
+    void libButtonClicked (LibBut*, int) override {}
+    void textInputAction (int inputId, int buttonId) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    static constexpr int listWidth = 302;
+    static constexpr int previewWidth = 340;
+    static constexpr int previewHeight = 520;
+
+private:
+    TextInputCont& openTextInput (const juce::String& prompt, const juce::String& text, const juce::String& cancelText,
+                                  const juce::String& okText, const juce::String& noText, int inputId, bool withEntry);
+    void hideTextInput();
+    void addCurrentArrangement();
+    void renameSelectedEntry();
+    void deleteSelectedEntry();
+    void clearLibrary();
+    void fillPreviewRow (int row, int program);
+
+    juce::AudioProcessor& processor;
+    const ObjProgramBankClass* programBank;
+    OrbListenerList<LIB_Listener> libraryListeners;
+    OrbFile library;
+    LibPreview preview;
+    std::unique_ptr<TextInputCont> textInput;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)
+};

@@ -1,0 +1,325 @@
+#include "fixtures/BankTextBuilder.h"
+#include "fixtures/FactoryBankBuilder.h"
+#include "library/FactoryBanks.h"
+#include "library/FileMan.h"
+#include "model/NV3Class.h"
+#include "model/SetupZoneLayout.h"
+#include "support/MessageLoop.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+    juce::MemoryBlock readFile (const juce::File& file)
+    {
+        juce::MemoryBlock block;
+        file.loadFileAsData (block);
+        return block;
+    }
+
+    void writeUserBank (int typeCode, const juce::MemoryBlock& text)
+    {
+        const auto file = FileMan::getUserBankFile (typeCode);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (file.replaceWithData (text.getData(), text.getSize()));
+    }
+
+    int readWord (const ObjBankData& bank, int id, int position)
+    {
+        return bank.readRecordByte (id, position, 0) * 256 + bank.readRecordByte (id, position + 1, 0);
+    }
+
+    // One object store, loaded once with every factory bank, shared by the
+    // tests that only read it.
+    class FactoryBankTest : public testing::Test
+    {
+    protected:
+        static void SetUpTestSuite()
+        {
+            home = new TempHome();
+            store = new NV3Class();
+
+            for (auto typeCode : FactoryBanks::getTypeCodes())
+                store->loadBank (typeCode);
+        }
+
+        static void TearDownTestSuite()
+        {
+            delete store;
+            delete home;
+        }
+
+        static ObjBankData& bankOf (int typeCode) { return store->getBankHolder (typeCode)->bank; }
+
+        static TempHome* home;
+        static NV3Class* store;
+    };
+
+    TempHome* FactoryBankTest::home = nullptr;
+    NV3Class* FactoryBankTest::store = nullptr;
+}
+
+//==============================================================================
+TEST_F (FactoryBankTest, EveryBankHasItsSizeAndItsObjects)
+{
+    for (auto typeCode : FactoryBanks::getTypeCodes())
+    {
+        SCOPED_TRACE (typeCode);
+        const auto plan = fixtures::getFactoryBankPlan (typeCode);
+        const auto& bank = bankOf (typeCode);
+        EXPECT_EQ ((int) bank.data.getSize(), plan.size);
+        EXPECT_EQ (bank.loadedSize, plan.size);
+        EXPECT_EQ (bank.typeCode, typeCode);
+        EXPECT_EQ (bank.offsets.size(), bank.capacity + 1);
+
+        const std::set<int> filled (plan.filledIds.begin(), plan.filledIds.end());
+        int readable = 0;
+
+        for (int id = 1; id < bank.capacity; ++id)
+        {
+            const auto found = filled.count (id) > 0;
+
+            // A record reads only when the next id's record was found too.
+            if (found && bank.getRecordStart (id + 1) != 0)
+            {
+                ++readable;
+                EXPECT_GT (bank.getRecordLength (id), 0) << id;
+            }
+            else
+            {
+                EXPECT_EQ (bank.getRecordLength (id), 0) << id;
+            }
+        }
+
+        EXPECT_GT (readable, 0);
+    }
+}
+
+TEST_F (FactoryBankTest, OffsetsAndUnreachableRecords)
+{
+    EXPECT_EQ (bankOf (138).getRecordStart (1), 34);
+    EXPECT_EQ (bankOf (133).getRecordStart (1), 24);
+    EXPECT_EQ (bankOf (138).getRecordLength (8192), 0);
+    EXPECT_EQ (bankOf (138).getRecordLength (2047) > 0, true);
+
+    for (auto typeCode : { 133, 156, 160 })
+    {
+        EXPECT_EQ (bankOf (typeCode).offsets.size(), 8194);
+        EXPECT_EQ (bankOf (typeCode).getRecordStart (8193), 0);
+        EXPECT_NE (bankOf (typeCode).getRecordStart (8192), 0);
+    }
+
+    auto& intonation = bankOf (103);
+    EXPECT_EQ (intonation.offsets.size(), 129);
+    EXPECT_EQ (intonation.getRecordLength (1), 44);
+    EXPECT_EQ (intonation.getRecordName (1).trimEnd(), "Equal");
+    EXPECT_EQ (intonation.getRecordLength (19), 0);
+
+    auto& algorithms = bankOf (149);
+    EXPECT_EQ (algorithms.offsets.size(), 2562);
+    EXPECT_EQ (algorithms.getRecordLength (1), 24);
+    EXPECT_EQ (algorithms.getRecordLength (27), 24);
+    EXPECT_EQ (algorithms.getRecordLength (28), 0);
+    EXPECT_EQ (algorithms.getRecordLength (101), 24);
+    EXPECT_EQ (algorithms.getRecordLength (189), 0);
+    EXPECT_EQ (algorithms.getRecordStart (50), 0);
+
+    // Setups 587 and 2047 are followed by empty records, so they read whole.
+    auto& setups = bankOf (155);
+    for (auto id : { 1, 587, 2044, 2047 })
+        EXPECT_GT (setups.getRecordLength (id), 1000) << id;
+    EXPECT_EQ (setups.getRecordLength (588), 0);
+}
+
+TEST_F (FactoryBankTest, ProgramsReadAsProgramsWithExistingChains)
+{
+    auto& programs = bankOf (138);
+    auto& chains = bankOf (156);
+    auto* edit = store->programEdits[0];
+
+    for (int id = 1; id <= 2047; id += 97)
+    {
+        SCOPED_TRACE (id);
+        const auto body = programs.copyRecord (id);
+        const auto* bytes = static_cast<const juce::uint8*> (body.getData());
+        const auto layers = (int) bytes[60];
+        ASSERT_TRUE ((layers >= 1 && layers <= 16) || layers == 32);
+        EXPECT_GE (bytes[30], 1);
+        EXPECT_LE (bytes[30], 14);
+        EXPECT_TRUE (bytes[157] == 0 || (bytes[157] == 'x' && bytes[30] == 4));
+
+        for (int layer = 0; layer < layers; ++layer)
+            EXPECT_EQ (bytes[249 + 318 * layer], 0x09);
+
+        for (auto position : { 109, 121, 133 })
+            EXPECT_GT (chains.getRecordLength (readWord (programs, id, position)), 0);
+
+        edit->setData (body);
+        EXPECT_GE (edit->getInfoEntryCount(), 4);
+        EXPECT_FALSE (edit->getInfoRecordText (0).isEmpty());
+    }
+
+    // The name says the category.
+    const auto pianos = programs.listRecordIds (2, 1);
+    ASSERT_FALSE (pianos.isEmpty());
+    EXPECT_TRUE (programs.getRecordName (pianos[0]).startsWith ("Piano "));
+}
+
+TEST_F (FactoryBankTest, SetupZonesTileTheRecord)
+{
+    auto& setups = bankOf (155);
+
+    for (auto id : { 1, 2, 150, 333, 587, 2044, 2047 })
+    {
+        SCOPED_TRACE (id);
+        const auto body = setups.copyRecord (id);
+        const auto zoneCount = (int) static_cast<const juce::uint8*> (body.getData())[67];
+        ASSERT_GE (zoneCount, 1);
+        ASSERT_LE (zoneCount, 16);
+
+        juce::int64 zoneStart = 462;
+
+        for (int zone = 0; zone < zoneCount; ++zone)
+        {
+            const auto layout = SetupZoneLayout::walk (body, zoneStart);
+            // The walk gives positions from the zone's first byte.
+            EXPECT_GE (layout.zoneEnd, 1000);
+            EXPECT_NE (body[(int) (zoneStart + layout.riffStart + 55)], 1);
+            zoneStart += layout.zoneEnd;
+        }
+
+        EXPECT_LE (zoneStart, (juce::int64) body.getSize());
+    }
+}
+
+TEST_F (FactoryBankTest, FxChainsScanToTheirWetDryControl)
+{
+    auto* chains = store->fxChainBank;
+    const std::set<int> knownFx { 1, 4, 100, 150, 170, 200, 225, 250, 270, 275, 290, 297, 300,
+                                  310, 330, 350, 360, 370, 381, 400, 404, 450, 498 };
+
+    for (int id = 1; id <= 1024; id += 53)
+    {
+        SCOPED_TRACE (id);
+        ASSERT_NE (chains->findRecordMarker (id), -1);
+        chains->scanChainRecord (id);
+        ASSERT_GE (chains->entryCount, 1);
+        ASSERT_LE (chains->entryCount, 15);
+
+        for (int i = 0; i < chains->entryCount; ++i)
+            EXPECT_EQ (knownFx.count (chains->entryIds[i]), 1u);
+
+        const auto length = chains->bank.getRecordLength (id);
+        EXPECT_EQ (chains->entriesEnd + chains->getTrailingSectionSize (id), length);
+
+        const auto wetDry = chains->bank.copyRecordRange (id, length - 12, 8);
+        EXPECT_EQ (wetDry.toString(), " Wet/Dry");
+    }
+}
+
+TEST_F (FactoryBankTest, SetupInformationIsTextWithLineBreaks)
+{
+    auto& info = *store->getBankHolder (160);
+    const auto text = static_cast<ObjMultiInfoClass&> (info).getEntryName (1);
+    EXPECT_FALSE (text.isEmpty());
+    EXPECT_FALSE (text.containsChar ('@'));
+    EXPECT_TRUE (info.bank.copyRecord (1).toString().containsChar ('@')
+                 || info.bank.copyRecord (2).toString().containsChar ('@'));
+}
+
+TEST_F (FactoryBankTest, GeneratorGivesTheSameBytesEveryTime)
+{
+    for (auto typeCode : { 103, 149, 156, 160 })
+    {
+        const auto built = fixtures::buildFactoryBank (typeCode);
+        EXPECT_EQ (built, fixtures::buildFactoryBank (typeCode));
+        EXPECT_EQ (built, readFile (FactoryBanks::getFile (typeCode))) << typeCode;
+    }
+
+    EXPECT_EQ (fixtures::buildFactoryBank (138), readFile (FactoryBanks::getFile (138)));
+    // The generator's own sequence, the same wherever it runs.
+    EXPECT_EQ (fixtures::FactoryRandom (0).next(), 0xe220a8397b1dcdafull);
+}
+
+//==============================================================================
+TEST (BankLoadingTest, UserFileReplacesFactoryBankUnlessEmptyOrFolder)
+{
+    TempHome home;
+    NV3Class store;
+    const auto userBank = fixtures::BankTextBuilder (133).addRecord (1, fixtures::makeNamedBody ("Mine", 40))
+                              .addEmptyRecords (2, 3).build().text;
+    const auto factorySize = (int) FactoryBanks::getFile (133).getSize();
+
+    store.loadBank (133);
+    EXPECT_EQ (store.keyMapBank.bank.loadedSize, factorySize);
+
+    writeUserBank (133, userBank);
+    store.loadBank (133);
+    EXPECT_EQ (store.keyMapBank.bank.data, userBank);
+    EXPECT_EQ (store.keyMapBank.bank.getRecordName (1).trimEnd(), "Mine");
+    EXPECT_EQ (store.keyMapBank.bank.getRecordStart (4), 0);
+
+    writeUserBank (133, {});
+    store.loadBank (133);
+    EXPECT_EQ (store.keyMapBank.bank.loadedSize, factorySize);
+
+    ASSERT_TRUE (FileMan::getUserBankFile (133).deleteFile());
+    ASSERT_TRUE (FileMan::getUserBankFile (133).createDirectory().wasOk());
+    store.loadBank (133);
+    EXPECT_EQ (store.keyMapBank.bank.loadedSize, factorySize);
+}
+
+TEST (BankLoadingTest, GarbageAndTruncatedFilesLoadWhatTheyHold)
+{
+    TempHome home;
+    NV3Class store;
+
+    juce::MemoryBlock garbage (5000);
+    for (size_t i = 0; i < garbage.getSize(); ++i)
+        garbage[i] = (char) (i * 37 % 256);
+
+    writeUserBank (138, garbage);
+    store.loadBank (138);
+    EXPECT_EQ (store.programBank->bank.data, garbage);
+    for (int id = 1; id <= 8192; id += 511)
+        EXPECT_EQ (store.programBank->bank.getRecordStart (id), 0);
+
+    // Cut inside record 3's opening tag: records 1 is whole, 2 lost its end.
+    auto full = fixtures::BankTextBuilder (138).addRecord (1, fixtures::makeNamedBody ("One", 300))
+                    .addRecord (2, fixtures::makeNamedBody ("Two", 300))
+                    .addRecord (3, fixtures::makeNamedBody ("Three", 300)).build();
+    juce::MemoryBlock truncated (full.text.getData(), (size_t) full.find (3)->tagStart + 8);
+    writeUserBank (138, truncated);
+    store.loadBank (138);
+    EXPECT_EQ (store.programBank->bank.getRecordName (1).trimEnd(), "One");
+    EXPECT_EQ (store.programBank->bank.getRecordLength (2), 0);
+    EXPECT_EQ (store.programBank->bank.getRecordStart (3), 0);
+}
+
+TEST (BankLoadingTest, KindsWithoutBankDoNothingAndNoMessageIsSent)
+{
+    TempHome home;
+    NV3Class store;
+
+    struct Counter : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    } counter;
+
+    store.programBank->addChangeListener (&counter);
+    store.addChangeListener (&counter);
+
+    for (auto code : { 151, 158, 0, 999 })
+        store.loadBank (code);
+
+    EXPECT_TRUE (store.sampleBank.bank.data.isEmpty());
+    store.loadBank (138);
+    MessageLoop::pump (20);
+    EXPECT_EQ (counter.count, 0);
+    store.programBank->removeChangeListener (&counter);
+    store.removeChangeListener (&counter);
+}
