@@ -1,7 +1,8 @@
 #include "library/Lib_Manager_Comp.h"
 
 #include "library/LibraryEntry.h"
-#include "library/LibraryFileAccess.h"
+#include "library/ArrangementLibraryFile.h"
+#include "library/FileMan.h"
 #include "library/Lib_Manager_Win.h"
 #include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
@@ -29,6 +30,16 @@ namespace
     constexpr int buttonRowY = 22;
     constexpr int buttonWidth = 100;
     constexpr int buttonHeight = 34;
+
+    juce::MemoryBlock getDefaultLibraryImage()
+    {
+        return {};
+    }
+}
+
+juce::File Lib_Manager_Comp::getLibraryFile()
+{
+    return FileMan::getUserFile (juce::String (ArrangementLibraryFile::defaultName) + ArrangementLibraryFile::extension);
 }
 
 Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& processorToUse, MidiCntrState& modelToUse)
@@ -182,8 +193,7 @@ void Lib_Manager_Comp::buildLibraryView()
     if (libraryPanel == nullptr)
     {
         libraryPanel = std::make_unique<LibClass> (processor, model.store.programBank,
-                                                   LibraryFileAccess::getLibraryFile(),
-                                                   LibraryFileAccess::getDefaultLibraryImage());
+                                                   getLibraryFile(), getDefaultLibraryImage());
         libraryPanel->addLibraryListener (this);
         addAndMakeVisible (*libraryPanel);
         headerSuffix = "LIBRARY";

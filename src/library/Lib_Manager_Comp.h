@@ -49,6 +49,10 @@ public:
     WinMovCan& getWindowTools() noexcept            { return *windowTools; }
     KeyPlayClass& getKeyPlayer() noexcept           { return *keyPlayer; }
 
+    // "Library.v53xx_arrlib" in the user folder: the file the library view
+    // opens and writes back.
+    static juce::File getLibraryFile();
+
     static juce::String getHeaderText()             { return "V5310-61 CHANNELS ARRANGEMENTS: "; }
 
     void mouseMove (const juce::MouseEvent& event) override;

@@ -2,7 +2,8 @@
 
 #include "library/ArrangementLibraryFile.h"
 #include "library/LibraryEntry.h"
-#include "library/LibraryFileAccess.h"
+#include "library/AtomicFileWriter.h"
+#include "library/FileMan.h"
 #include "widgets/EmbeddedImages.h"
 
 namespace
@@ -17,8 +18,12 @@ namespace
     const juce::Colour trackColour (0x50323030);
     const juce::Colour trackOutlineColour (0x5a4b4f57);
 
-    constexpr int loadMode = 98, loadKind = 9;
-    constexpr int saveMode = 99, saveKind = 109;
+    // The chosen file of a library dialog, or a default File when cancelled.
+    juce::File chooseLibraryFile (int mode, int fileKind, const juce::String& defaultName)
+    {
+        FileMan dialog;
+        return dialog.browse (mode, fileKind, defaultName) ? dialog.chosenFile : juce::File();
+    }
 }
 
 OrbFile::OrbFile (const juce::File& fileOfLibrary, int widthOfList)
@@ -116,7 +121,7 @@ void OrbFile::openLibrary (const juce::MemoryBlock& defaultImage)
 
 bool OrbFile::saveLibraryFile (const juce::File& file)
 {
-    if (! LibraryFileAccess::writeFile (file, ArrangementLibraryFile::encode (entries)))
+    if (! AtomicFileWriter::write (file, ArrangementLibraryFile::encode (entries)))
         return false;
 
     changed = false;
@@ -125,14 +130,14 @@ bool OrbFile::saveLibraryFile (const juce::File& file)
 
 bool OrbFile::loadLibraryAs()
 {
-    juce::File chosen;
-    return LibraryFileAccess::chooseFile (loadMode, loadKind, {}, chosen) && loadLibraryFile (chosen);
+    const auto chosen = chooseLibraryFile (FileMan::openMode, FileMan::loadArrangementsKind, {});
+    return chosen != juce::File() && loadLibraryFile (chosen);
 }
 
 bool OrbFile::saveLibraryAs()
 {
-    juce::File chosen;
-    return LibraryFileAccess::chooseFile (saveMode, saveKind, "Untitled", chosen) && saveLibraryFile (chosen);
+    const auto chosen = chooseLibraryFile (FileMan::saveMode, FileMan::saveArrangementsKind, "Untitled");
+    return chosen != juce::File() && saveLibraryFile (chosen);
 }
 
 //==============================================================================
