@@ -13,8 +13,8 @@ namespace
         void SetUp() override
         {
             LinkTest::SetUp();
-            fixtures::SetupSpec spec;
-            spec.zones = { fixtures::ZoneSpec(), fixtures::ZoneSpec() };
+            fixtures::SetupShape spec;
+            spec.zones = { fixtures::ZoneShape(), fixtures::ZoneShape() };
             spec.zones[1].seed = 5;
             setup().loadSetup (fixtures::buildSetup (spec).bytes);
             common().newFormat = newerLayout();
