@@ -4,10 +4,13 @@
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/KeyBrd.h"
+#include "performance/KeyBrd.h"
+#include "performance/OctaveKeyClass.h"
+#include "performance/WheelCnt.h"
 #include "app/standins/MIDI_Setup.h"
 #include "app/standins/kontrols.h"
-#include "model/MidiCntrState.h"
+#include "app/ZephynAudioProcessor.h"
+#include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
 
@@ -50,10 +53,10 @@ void MainComp::forgetEditorBuiltFor (const MidiCntrState& model)
     modelsWithEditor().removeFirstMatchingValue (&model);
 }
 
-MainComp::MainComp (juce::AudioProcessor& processorBase, MidiCntrState& owningModel, ZephynAudioProcessor* owningProcessor)
-    : juce::AudioProcessorEditor (processorBase),
+MainComp::MainComp (ZephynAudioProcessor* owningProcessor)
+    : juce::AudioProcessorEditor (*owningProcessor),
       processor (owningProcessor),
-      model (owningModel)
+      model (owningProcessor->model)
 {
     logoImage = getEmbeddedImage ("logo_wordmark.png");
     footStripImage = getEmbeddedImage ("footer_strip.png");
@@ -108,6 +111,7 @@ void MainComp::deletePages()
 void MainComp::saveUserFilesAndCloseMidi()
 {
     model.syncSettingsFile (1);
+    UserBankWriter::writeAll (model.store);
 
     if (auto* devices = model.midiDevices.get())
     {

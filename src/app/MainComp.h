@@ -35,10 +35,6 @@ class MainComp : public juce::AudioProcessorEditor,
 public:
     explicit MainComp (ZephynAudioProcessor* processor);
 
-    // The same for any processor base and model; the application passes its
-    // own processor through the constructor above.
-    MainComp (juce::AudioProcessor& processorBase, MidiCntrState& model, ZephynAudioProcessor* processor);
-
     ~MainComp() override;
 
     void paint (juce::Graphics& g) override;

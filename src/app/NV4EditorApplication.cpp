@@ -1,5 +1,9 @@
 #include "app/NV4EditorApplication.h"
 
+#include "app/ArrangementBankStartup.h"
+#include "app/MainComp.h"
+#include "app/ZephynAudioProcessor.h"
+
 NV4EditorApplication::~NV4EditorApplication()
 {
     mainWindow.reset();
@@ -20,9 +24,30 @@ bool NV4EditorApplication::moreThanOneInstanceAllowed()
     return true;
 }
 
+ZephynAudioProcessor* NV4EditorApplication::createProcessor (MidiPortLayer& ports)
+{
+    // Kept reachable for the whole process: the processor and its model are
+    // never deleted.
+    static juce::Array<ZephynAudioProcessor*> processors;
+
+    auto* newProcessor = new ZephynAudioProcessor (ports);
+    processors.add (newProcessor);
+
+    newProcessor->loadArrangementBank();
+    ArrangementBankStartup::completeToSlotCount (newProcessor->model.plugBank.records);
+    return newProcessor;
+}
+
 void NV4EditorApplication::initialise (const juce::String&)
 {
     auto window = std::make_unique<MainWindow> (getApplicationName());
+    processor = createProcessor();
+    window->processor = processor;
+
+    auto* mainComp = new MainComp (processor);
+    window->setContentOwned (mainComp, false);
+    mainComp->mainWindow = window.get();
+
     window->setTitleBarHeight (0);
     window->setResizable (true, false);
     window->setVisible (true);
@@ -34,6 +59,9 @@ void NV4EditorApplication::initialise (const juce::String&)
 void NV4EditorApplication::shutdown()
 {
     mainWindow.reset();
+
+    if (processor != nullptr)
+        processor->model.stopTimer();
 }
 
 void NV4EditorApplication::anotherInstanceStarted (const juce::String&)

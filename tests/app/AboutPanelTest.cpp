@@ -17,7 +17,7 @@ namespace
     protected:
         std::unique_ptr<AboutPanel> openPanel (int milliseconds)
         {
-            auto panel = std::make_unique<AboutPanel> (model.get(), milliseconds);
+            auto panel = std::make_unique<AboutPanel> (model, milliseconds);
             panel->setSize (1024, 768);
             panel->addChangeListener (&requests);
             return panel;
@@ -65,7 +65,7 @@ TEST_F (AboutPanelTest, ScanReportsAreIgnoredUnlessTheScanIsOpen)
     EXPECT_FALSE (panel->isTimerArmed());
     EXPECT_FALSE (panel->isTimerRunning());
 
-    MIDI_scan stranger (model.get());
+    MIDI_scan stranger (model);
     panel->changeListenerCallback (&stranger);
     MessageLoop::pump (10);
     EXPECT_EQ (requests.count, 0);

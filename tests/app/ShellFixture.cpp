@@ -31,7 +31,8 @@ std::unique_ptr<MidiOutputPort> RecordingPorts::openOutput (const juce::String&)
 
 ShellTest::ShellTest()
 {
-    model = std::make_unique<MidiCntrState> (ports);
+    processor = std::make_unique<ZephynAudioProcessor> (ports);
+    model = &processor->model;
     model->midiDevices->updateDeviceList (false);
     model->midiDevices->selectOutput (0);
 }
@@ -44,7 +45,7 @@ ShellTest::~ShellTest()
 
 std::unique_ptr<MainComp> ShellTest::makeMainComp()
 {
-    return std::make_unique<MainComp> (processor, *model, nullptr);
+    return std::make_unique<MainComp> (processor.get());
 }
 
 void ShellTest::settle()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainComp.h"
+#include "app/ZephynAudioProcessor.h"
 #include "link/MidiPortLayer.h"
 #include "model/MidiCntrState.h"
 #include "support/TempHome.h"
@@ -34,30 +35,8 @@ public:
     std::vector<juce::uint8> sent;
 };
 
-// The least processor the main component can be built on.
-class BareProcessor : public juce::AudioProcessor
-{
-public:
-    const juce::String getName() const override                    { return "bare"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override                   { return 0.0; }
-    bool acceptsMidi() const override                              { return true; }
-    bool producesMidi() const override                             { return true; }
-    juce::AudioProcessorEditor* createEditor() override            { return nullptr; }
-    bool hasEditor() const override                                { return false; }
-    int getNumPrograms() override                                  { return 1; }
-    int getCurrentProgram() override                               { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override               { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-};
-
-// A fresh HOME, a model over the recording ports with its output open, and
-// main components built on it.
+// A fresh HOME, a processor over the recording ports with its output open,
+// and main components built on it.
 class ShellTest : public testing::Test
 {
 protected:
@@ -71,6 +50,6 @@ protected:
 
     TempHome home;
     RecordingPorts ports;
-    std::unique_ptr<MidiCntrState> model;
-    BareProcessor processor;
+    std::unique_ptr<ZephynAudioProcessor> processor;
+    MidiCntrState* model = nullptr;
 };
