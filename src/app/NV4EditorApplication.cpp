@@ -33,9 +33,14 @@ ZephynAudioProcessor* NV4EditorApplication::createProcessor (MidiPortLayer& port
     auto* newProcessor = new ZephynAudioProcessor (ports);
     processors.add (newProcessor);
 
-    newProcessor->loadArrangementBank();
-    ArrangementBankStartup::completeToSlotCount (newProcessor->model.plugBank.records);
+    fillArrangementSlots (*newProcessor);
     return newProcessor;
+}
+
+void NV4EditorApplication::fillArrangementSlots (ZephynAudioProcessor& target)
+{
+    target.loadArrangementBank();
+    ArrangementBankStartup::completeToSlotCount (target.model.plugBank.records);
 }
 
 void NV4EditorApplication::initialise (const juce::String&)

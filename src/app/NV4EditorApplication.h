@@ -51,6 +51,10 @@ public:
     // its arrangement slots filled. It is never deleted.
     static ZephynAudioProcessor* createProcessor (MidiPortLayer& ports = MidiPortLayer::getSystemLayer());
 
+    // Fills the 64 arrangement slots from the arrangement bank file, or from
+    // the factory arrangements when there is none; 64 whole slots afterwards.
+    static void fillArrangementSlots (ZephynAudioProcessor& processor);
+
 private:
     std::unique_ptr<MainWindow> mainWindow;
     ZephynAudioProcessor* processor = nullptr;

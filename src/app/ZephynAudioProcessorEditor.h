@@ -20,7 +20,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MainComp* getMainComp() const noexcept   { return mainComp.get(); }
-    const juce::ComponentBoundsConstrainer& getSizeLimits() const noexcept   { return sizeLimits; }
+    juce::ComponentBoundsConstrainer& getSizeLimits() noexcept   { return sizeLimits; }
 
     static constexpr int minimumWidth = 452, maximumWidth = 1233;
     static constexpr int minimumHeight = 150, maximumHeight = 1092;
