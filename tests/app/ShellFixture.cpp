@@ -2,43 +2,22 @@
 
 #include "support/MessageLoop.h"
 
-namespace
-{
-    class RecordingOutput : public MidiOutputPort
-    {
-    public:
-        explicit RecordingOutput (RecordingPorts& owner) : ports (owner) {}
-
-        void startBackgroundThread() override {}
-
-        void sendBlockOfMessages (const juce::MidiBuffer& buffer, double, double) override
-        {
-            const juce::ScopedLock sl (ports.lock);
-
-            for (const auto metadata : buffer)
-                ports.sent.insert (ports.sent.end(), metadata.data, metadata.data + metadata.numBytes);
-        }
-
-    private:
-        RecordingPorts& ports;
-    };
-}
-
-std::unique_ptr<MidiOutputPort> RecordingPorts::openOutput (const juce::String&)
-{
-    return std::make_unique<RecordingOutput> (*this);
-}
-
 ShellTest::ShellTest()
 {
+    ports.addInput ("Instrument", "in-1");
+    ports.addOutput ("Instrument", "out-1");
     processor = std::make_unique<ZephynAudioProcessor> (ports);
     model = &processor->model;
+    model->midiDevices->updateDeviceList (true);
     model->midiDevices->updateDeviceList (false);
-    model->midiDevices->selectOutput (0);
+    model->selectPort (1, 0);
+    model->selectPort (0, 0);
 }
 
 ShellTest::~ShellTest()
 {
+    ports.setSendObserver (nullptr);
+    instrument.stopThread();
     MainComp::forgetEditorBuiltFor (*model);
     settle();
 }
@@ -51,4 +30,17 @@ std::unique_ptr<MainComp> ShellTest::makeMainComp()
 void ShellTest::settle()
 {
     MessageLoop::pump (20);
+}
+
+void ShellTest::connectInstrument()
+{
+    instrument.toEditor = [this] (const juce::MidiMessage& message) { ports.deliver ("in-1", message); };
+    ports.setSendObserver ([this] (const juce::String&, const FakeMidiPortLayer::Bytes& message) { instrument.receive (message); });
+}
+
+std::vector<juce::uint8> ShellTest::takeSentBytes()
+{
+    auto bytes = ports.sentBytes();
+    ports.clearSent();
+    return bytes;
 }

@@ -2,8 +2,9 @@
 
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
-#include "link/MidiPortLayer.h"
 #include "model/MidiCntrState.h"
+#include "simulator/V5310Simulator.h"
+#include "support/FakeMidiPorts.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -11,32 +12,9 @@
 #include <memory>
 #include <vector>
 
-// A MIDI system with one output that records every byte sent to it.
-class RecordingPorts : public MidiPortLayer
-{
-public:
-    juce::Array<MidiPortInfo> listInputs() override   { return {}; }
-    juce::Array<MidiPortInfo> listOutputs() override  { return { MidiPortInfo { "Recorder", "recorder-1" } }; }
-
-    std::unique_ptr<MidiInputPort> openInput (const juce::String&, juce::MidiInputCallback&) override
-    {
-        return nullptr;
-    }
-
-    std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
-
-    std::vector<juce::uint8> takeSentBytes()
-    {
-        const juce::ScopedLock sl (lock);
-        return std::exchange (sent, {});
-    }
-
-    juce::CriticalSection lock;
-    std::vector<juce::uint8> sent;
-};
-
-// A fresh HOME, a processor over the recording ports with its output open,
-// and main components built on it.
+// A fresh HOME, a processor on fake MIDI ports with its input and output
+// open, and main components built on it. What the model sends is recorded
+// and, once connected, reaches a simulated instrument that answers.
 class ShellTest : public testing::Test
 {
 protected:
@@ -45,11 +23,17 @@ protected:
 
     std::unique_ptr<MainComp> makeMainComp();
 
+    // Puts the simulated instrument behind the ports.
+    void connectInstrument();
+
+    std::vector<juce::uint8> takeSentBytes();
+
     // Lets queued change messages and the asynchronous update run.
     static void settle();
 
     TempHome home;
-    RecordingPorts ports;
+    FakeMidiPortLayer ports;
+    V5310Simulator instrument;
     std::unique_ptr<ZephynAudioProcessor> processor;
     MidiCntrState* model = nullptr;
 };
