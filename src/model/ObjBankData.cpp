@@ -1,6 +1,7 @@
 #include "model/ObjBankData.h"
 
 #include "model/RawBytes.h"
+#include "model/RecordTagIndex.h"
 #include "model/TagSearch.h"
 
 #include <cstring>
@@ -99,11 +100,42 @@ void ObjBankData::indexRecords()
         return;
 
     // One forward pass: each search starts past the last record found, so a
-    // record standing before it (out of order) is not found and stays 0.
+    // record standing before it (out of order) is not found and stays 0. In
+    // a whole bank the next record tag is the wanted one; from the first
+    // place where it is not, the rest are looked up in an index of every
+    // opening tag, so that missing ids do not each cost a search to the end.
+    const auto* bytes = static_cast<const unsigned char*> (data.getData());
+    const auto* tag = static_cast<const unsigned char*> (searchTag.getData());
+    std::unique_ptr<RecordTagIndex> openingTags;
+
     for (int id = 1; id <= capacity; ++id)
     {
         writeIdDigits (id);
-        const auto found = findTag (searchTag.getData(), searchPosition, loadedSize);
+        juce::int64 found = -1;
+
+        if (openingTags != nullptr)
+        {
+            found = openingTags->find (id, searchPosition);
+        }
+        else
+        {
+            const auto next = findFixedTag (bytes, searchPosition, loadedSize, tag, idDigitsPosition);
+
+            // No record tag, or only one cut off by the end: nothing more to find.
+            if (next < 0 || next + BankGeometry::tagLength > loadedSize)
+                break;
+
+            if (std::memcmp (bytes + next + idDigitsPosition, tag + idDigitsPosition,
+                             (size_t) (BankGeometry::tagLength - idDigitsPosition)) == 0)
+            {
+                found = next;
+            }
+            else
+            {
+                openingTags = std::make_unique<RecordTagIndex> (bytes, loadedSize, tag, capacity, searchPosition);
+                found = openingTags->find (id, searchPosition);
+            }
+        }
 
         if (found >= 0)
         {
@@ -111,6 +143,8 @@ void ObjBankData::indexRecords()
             offsets.set (id, searchPosition);
         }
     }
+
+    writeIdDigits (capacity);
 }
 
 juce::int64 ObjBankData::findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept

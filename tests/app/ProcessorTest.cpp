@@ -1,20 +1,12 @@
 #include "app/ZephynAudioProcessor.h"
 #include "library/FactoryPresets.h"
+#include "support/FakeMidiPorts.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    // No MIDI devices at all: nothing opens, nothing is sent.
-    struct NoPorts : MidiPortLayer
-    {
-        juce::Array<MidiPortInfo> listInputs() override { return {}; }
-        juce::Array<MidiPortInfo> listOutputs() override { return {}; }
-        std::unique_ptr<MidiInputPort> openInput (const juce::String&, juce::MidiInputCallback&) override { return {}; }
-        std::unique_ptr<MidiOutputPort> openOutput (const juce::String&) override { return {}; }
-    };
-
     juce::MemoryBlock textBytes (const char* text) { return juce::MemoryBlock (text, strlen (text)); }
 
     juce::MemoryBlock bankChunk (const char* header, int slots, int fillStart)
@@ -50,7 +42,7 @@ namespace
         }
 
         TempHome home;
-        NoPorts ports;
+        FakeMidiPortLayer ports; // no devices at all: nothing opens, nothing is sent
         ZephynAudioProcessor processor { ports };
         juce::MemoryBlock& records = processor.model.plugBank.records;
     };

@@ -1,98 +1,77 @@
+// The record-name helpers: names out of raw record bytes and FX entry names.
 #include "app/RecordNames.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
-    juce::MemoryBlock bytesOf (std::initializer_list<int> values)
+    juce::MemoryBlock bytes (const std::vector<juce::uint8>& values)
     {
-        juce::MemoryBlock block;
-
-        for (int v : values)
-        {
-            const auto byte = (juce::uint8) v;
-            block.append (&byte, 1);
-        }
-
-        return block;
-    }
-
-    void setList (ProgramControlList& list, std::initializer_list<int> ids, const juce::StringArray& names, int count)
-    {
-        int i = 0;
-
-        for (int id : ids)
-        {
-            list.ids.set (i, id);
-            list.names.set (i, names[i]);
-            ++i;
-        }
-
-        list.count = count;
+        return { values.data(), values.size() };
     }
 }
 
-TEST (RecordNamesTest, RecordNameToStringCases)
+TEST (RecordNames, NamesFromRawBytes)
 {
-    struct Case
-    {
-        const char* name;
-        std::initializer_list<int> bytes;
-        int offset, length;
-        const char* expected;
-    };
-
-    const Case cases[] = {
-        { "leading control byte moves the window", { 0x05, 0x41, 0x42, 0x43 }, 0, 3, "ABC" },
-        { "plain name", { 0x41, 0x42, 0x43 }, 0, 3, "ABC" },
-        { "zero inside is left out", { 0x41, 0x00, 0x42 }, 0, 3, "AB" },
-        { "high leading byte is skipped", { 0xc3, 0x41, 0x42 }, 0, 2, "AB" },
-        { "high bytes inside are dropped", { 0x41, 0xe9, 0x42 }, 0, 3, "AB" },
-        { "length 0", { 0x41 }, 0, 0, "" },
-        { "negative length", { 0x41 }, 0, -2, "" },
-        { "window past the end", { 0x41, 0x42 }, 1, 5, "B" },
-        { "offset past the end", { 0x41, 0x42 }, 9, 3, "" },
-        { "an offset before the block reads 0 there, a control byte", { 0x41, 0x42, 0x43 }, -2, 4, "ABC" },
-        { "skipped byte at the offset", { 0x20, 0x0e, 0x44 }, 1, 1, "D" },
+    struct Case { std::vector<juce::uint8> data; int offset; int length; const char* expected; };
+    const Case cases[] {
+        { { 0x05, 'A', 'B', 'C' }, 0, 3, "ABC" },        // a leading control byte moves the window
+        { { 'A', 'B', 'C' }, 0, 3, "ABC" },
+        { { 'A', 0x00, 'B' }, 0, 3, "AB" },
+        { { 0xc3, 'A', 0xe9, 'B' }, 0, 3, "AB" },        // bytes 128-255 are left out
+        { { 'A', 'B' }, 0, 0, "" },
+        { { 'A', 'B' }, 0, -3, "" },
+        { { 'x', 'A', 'B', 'C' }, 1, 10, "ABC" },        // the window stops at the block's end
+        { { 'A', 'B' }, 5, 3, "" },                      // wholly outside
+        { { 'A', 'B', 'C' }, -2, 4, "ABC" },             // before the block: read as 0, a control byte, then left out
+        { { 14, 15, 'Q' }, 0, 2, "\x0f" "Q" },           // 14 is a control byte, 15 is not
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (recordNameToString (bytesOf (c.bytes), c.offset, c.length), juce::String (c.expected)) << c.name;
+        EXPECT_EQ (recordNameToString (bytes (c.data), c.offset, c.length), juce::String (c.expected))
+            << c.offset << "/" << c.length << " -> " << c.expected;
+
+    EXPECT_EQ (recordNameToString (bytes ({ 'A', 'B' }), 0, std::numeric_limits<int>::max()), "AB");
 }
 
-TEST (RecordNamesTest, FxEntryNameSearchesTheListsInOrder)
+TEST (RecordNames, FxEntryNamesSearchTheListsInOrder)
 {
     ProgramVptData vpt;
+    vpt.entryCount = 3;
     vpt.entryControlIds.set (0, 7);
     vpt.entryControlIds.set (1, 9);
-    vpt.entryControlIds.set (2, 11);
-    setList (vpt.program, { 7 }, { "Own Seven" }, 1);
-    setList (vpt.insert, { 7, 9 }, { "Insert Seven", "Insert Nine" }, 2);
-    setList (vpt.aux2, { 11 }, { "Aux Eleven" }, 1);
+    vpt.entryControlIds.set (2, 0);
 
-    EXPECT_EQ (fxEntryName (vpt, 0), "") << "no entries: empty even when the id is listed";
+    vpt.program.count = 1;
+    vpt.program.ids.set (0, 7);
+    vpt.program.names.set (0, "Own");
+    vpt.insert.count = 3;
+    vpt.insert.ids.set (0, 7);
+    vpt.insert.names.set (0, "Insert");
+    vpt.insert.ids.set (1, 9);
+    vpt.insert.names.set (1, "Nine");
+    vpt.aux2.count = 2;
+    vpt.aux2.ids.set (0, 12);
+    vpt.aux2.names.set (0, "Aux Two");
 
-    vpt.entryCount = 3;
+    EXPECT_EQ (fxEntryName (vpt, 0), "Own");          // the program list comes first
+    EXPECT_EQ (fxEntryName (vpt, 1), "Nine");
 
-    struct Case
-    {
-        int index;
-        const char* expected;
-    };
+    // Id 0 matches the insert list's third id, which holds 0 and no name.
+    EXPECT_EQ (fxEntryName (vpt, 2), "");
+    vpt.insert.names.set (2, "Zero");
+    EXPECT_EQ (fxEntryName (vpt, 2), "Zero");
+    EXPECT_EQ (fxEntryName (vpt, 500), "Zero");       // past the entries: id 0
+    EXPECT_EQ (fxEntryName (vpt, -1), "Zero");        // a negative index looks up id 0 too
 
-    const Case cases[] = {
-        { 0, "Own Seven" },     // the program's own list comes first
-        { 1, "Insert Nine" },
-        { 2, "Aux Eleven" },
-        { 500, "" },            // beyond the entries: id 0, found nowhere
-        { -1, "" },             // a negative index looks up id 0 too
-    };
+    vpt.entryControlIds.set (0, 12);
+    EXPECT_EQ (fxEntryName (vpt, 0), "Aux Two");
+    vpt.entryControlIds.set (0, 99);
+    EXPECT_EQ (fxEntryName (vpt, 0), "");             // no list has it
 
-    for (const auto& c : cases)
-        EXPECT_EQ (fxEntryName (vpt, c.index), juce::String (c.expected)) << c.index;
-
-    // An id 0 within a list's count, beyond what it stores, reads an empty name.
-    vpt.insert.count = 40;
-    vpt.insert.ids.set (39, 0);
-    EXPECT_EQ (fxEntryName (vpt, 500), "");
+    vpt.entryControlIds.set (0, 7);
+    vpt.entryCount = 0;
+    EXPECT_EQ (fxEntryName (vpt, 0), "");             // no entries, no name
 }

@@ -323,3 +323,34 @@ TEST (BankLoadingTest, KindsWithoutBankDoNothingAndNoMessageIsSent)
     store.programBank->removeChangeListener (&counter);
     store.removeChangeListener (&counter);
 }
+
+TEST (BankLoadingTest, MissingAndMisplacedRecordsIndexAsInOnePass)
+{
+    TempHome home;
+    NV3Class store;
+    const auto body = [] (const char* name) { return fixtures::makeNamedBody (name, 60); };
+
+    // 1, 3, 2, 4: the search for 3 starts after 2, so 3 is not found; 6
+    // before 5 likewise loses 6. Of two records 7 the first counts.
+    const auto bank = fixtures::BankTextBuilder (133)
+                          .addRawText ("stray text without tags")
+                          .addRecord (1, body ("One")).addRecord (3, body ("Three"))
+                          .addRecord (2, body ("Two")).addRecord (4, body ("Four"))
+                          .addRecord (6, body ("Six")).addRecord (5, body ("Five"))
+                          .addRecord (7, body ("Seven")).addRecord (7, body ("Seven again"))
+                          .addRecord (8, {}).build();
+    writeUserBank (133, bank.text);
+    store.loadBank (133);
+
+    const auto& index = store.keyMapBank.bank;
+    const std::pair<int, int> expected[] = {
+        { 1, bank.find (1)->bodyStart }, { 2, bank.find (2)->bodyStart }, { 3, 0 }, { 4, bank.find (4)->bodyStart },
+        { 5, bank.find (5)->bodyStart }, { 6, 0 }, { 7, bank.find (7)->bodyStart }, { 8, bank.find (8)->bodyStart },
+        { 9, 0 },
+    };
+
+    for (auto& [id, start] : expected)
+        EXPECT_EQ (index.getRecordStart (id), start) << id;
+
+    EXPECT_EQ (index.getRecordName (7).trimEnd(), "Seven");
+}

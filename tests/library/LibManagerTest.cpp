@@ -1,6 +1,7 @@
 #include "LibraryTestSupport.h"
 
 #include "library/ArrangementLibraryFile.h"
+#include "library/FactoryPresets.h"
 #include "library/LibraryEntry.h"
 #include "library/Lib_Manager_Win.h"
 #include "model/MidiCntrState.h"
@@ -316,4 +317,24 @@ TEST_F (LibManagerWindow, DragsOnlyFromTheTitleStrip)
     content.mouseDown (mouseAt (content, 500, 19));
     content.mouseDrag (mouseAt (content, 540, 49));
     EXPECT_EQ (window->getPosition(), juce::Point<int> (340, 30));
+}
+
+TEST (LibManagerDefaultLibrary, OpensTheFiveDefaultEntriesAndWritesThemOnClose)
+{
+    TempHome home;
+    FakeArrangementProcessor processor;
+    MidiCntrState model;
+    const auto file = Lib_Manager_Comp::getLibraryFile();
+    ASSERT_FALSE (file.exists());
+
+    auto manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    auto& library = manager->getLibraryPanel()->getLibrary();
+    EXPECT_EQ (library.getNumEntries(), 5);
+    EXPECT_FALSE (library.hasChanged());
+    manager.reset();
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (file.loadFileAsData (written));
+    EXPECT_EQ (written, FactoryPresets::getDefaultLibrary());
+    EXPECT_EQ (written.getSize(), 3205u);
 }

@@ -1,56 +1,26 @@
 #include "library/SettingsFiles.h"
 #include "model/MidiCntrState.h"
+#include "support/FakeMidiPorts.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    // Two inputs and two outputs that open and count how often they were
-    // opened and how many are open.
-    struct CountingPortLayer : MidiPortLayer
+    // Two inputs and two outputs.
+    struct TwoPortsEach : FakeMidiPortLayer
     {
-        struct Input : MidiInputPort
+        TwoPortsEach()
         {
-            explicit Input (int& open) : openCount (open) { ++openCount; }
-            ~Input() override { --openCount; }
-            void start() override {}
-            void stop() override {}
-            int& openCount;
-        };
-
-        struct Output : MidiOutputPort
-        {
-            explicit Output (int& open) : openCount (open) { ++openCount; }
-            ~Output() override { --openCount; }
-            void startBackgroundThread() override {}
-            void sendBlockOfMessages (const juce::MidiBuffer&, double, double) override {}
-            int& openCount;
-        };
-
-        static juce::Array<MidiPortInfo> twoPorts (const char* a, const char* b)
-        {
-            juce::Array<MidiPortInfo> list;
-            list.add ({ a, a });
-            list.add ({ b, b });
-            return list;
+            addInput ("In A", "ia");
+            addInput ("In B", "ib");
+            addOutput ("Out A", "oa");
+            addOutput ("Out B", "ob");
         }
 
-        juce::Array<MidiPortInfo> listInputs() override { return twoPorts ("In A", "In B"); }
-        juce::Array<MidiPortInfo> listOutputs() override { return twoPorts ("Out A", "Out B"); }
-
-        std::unique_ptr<MidiInputPort> openInput (const juce::String&, juce::MidiInputCallback&) override
-        {
-            ++inputsOpened;
-            return std::make_unique<Input> (inputsOpen);
-        }
-
-        std::unique_ptr<MidiOutputPort> openOutput (const juce::String&) override
-        {
-            return std::make_unique<Output> (outputsOpen);
-        }
-
-        int inputsOpened = 0, inputsOpen = 0, outputsOpen = 0;
+        int inputsOpen() const { return inputCounts ("ia").open + inputCounts ("ib").open; }
+        int inputsOpened() const { return inputCounts ("ia").opened + inputCounts ("ib").opened; }
+        int outputsOpen() const { return outputCounts ("oa").open + outputCounts ("ob").open; }
     };
 
     juce::MemoryBlock bytesOf (std::initializer_list<int> values)
@@ -92,7 +62,7 @@ namespace
     {
     protected:
         TempHome home;
-        CountingPortLayer ports;
+        TwoPortsEach ports;
         MidiCntrState model { ports };
     };
 }
@@ -252,24 +222,24 @@ TEST_F (ModelFilesTest, ChoosingPortsClosesOnlyTheInput)
     EXPECT_EQ (model.portNames[0], "In B");
     EXPECT_EQ (model.portNames[1], "Out A");
     EXPECT_EQ (model.midiDevices->currentInput, 1);
-    EXPECT_EQ (ports.inputsOpen, 1);
-    EXPECT_EQ (ports.outputsOpen, 1);
+    EXPECT_EQ (ports.inputsOpen(), 1);
+    EXPECT_EQ (ports.outputsOpen(), 1);
 
     model.selectInputPort (0);
     EXPECT_EQ (model.portNames[0], "NONE");
-    EXPECT_EQ (ports.inputsOpen, 0);
+    EXPECT_EQ (ports.inputsOpen(), 0);
 
     model.selectOutputPort (0);
     EXPECT_EQ (model.portNames[1], "NONE");
-    EXPECT_EQ (ports.outputsOpen, 1);
+    EXPECT_EQ (ports.outputsOpen(), 1);
 
     // A position past the list keeps the name, closes the input and opens nothing.
     model.selectInputPort (1);
-    const auto opened = ports.inputsOpened;
+    const auto opened = ports.inputsOpened();
     model.selectInputPort (9);
     EXPECT_EQ (model.portNames[0], "In A");
-    EXPECT_EQ (ports.inputsOpen, 0);
-    EXPECT_EQ (ports.inputsOpened, opened);
+    EXPECT_EQ (ports.inputsOpen(), 0);
+    EXPECT_EQ (ports.inputsOpened(), opened);
 }
 
 TEST_F (ModelFilesTest, FavouritesOnlyReadWhenWholeAndWrittenWhenWhole)

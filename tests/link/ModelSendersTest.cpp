@@ -9,6 +9,14 @@ namespace
     class ModelSendersTest : public LinkTest
     {
     protected:
+        // Start-up gave every channel program 1; these tests start from empty buffers.
+        void SetUp() override
+        {
+            LinkTest::SetUp();
+            for (auto* edit : model.store.programEdits)
+                edit->data.reset();
+        }
+
         juce::MemoryBlock& programOf (int channel) { return model.store.programEdits[channel]->data; }
 
     };
@@ -65,6 +73,8 @@ namespace
         void SetUp() override
         {
             LinkTest::SetUp();
+            for (auto* zone : model.store.multi->zones)  // start-up loaded setup 1
+                zone->data.reset();
             setZoneCount (600, 4);
             model.store.multi->zones[1]->loadObject (zoneWith (0x02, 0x11, 20));
         }

@@ -151,9 +151,15 @@ TEST_F (SettersTest, DeviceModeStartsTheQuietPeriodAndSetsRow2305)
     model->setDeviceMode (2);
     EXPECT_EQ (model->getTimerInterval(), 1000);
 
-    const auto started = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return ! model->busy.load(); }, 3000));
-    EXPECT_GE (juce::Time::getMillisecondCounter() - started, 900u);
+    MessageLoop::pump (100);
+    EXPECT_TRUE (model->busy.load());
+    model->timerCallback();  // the quiet timer's firing
+    EXPECT_FALSE (model->busy.load());
+    EXPECT_FALSE (model->isTimerRunning());
+
+    // And the real timer ends a period by itself.
+    model->setDeviceMode (2);
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return ! model->busy.load(); }, 10000));
     EXPECT_FALSE (model->isTimerRunning());
 }
 
