@@ -1,8 +1,7 @@
 #include "model/MidiCntrState.h"
 
 #include "link/FIFO_Class.h"
-#include "link/ObjectMessages.h"
-#include "model/RawBytes.h"
+#include "link/ReceivedMessage.h"
 
 namespace
 {
@@ -21,30 +20,12 @@ namespace
     constexpr int firstDataByte = 12;
     constexpr int shortestStoredProgram = 21;
 
-    // A byte of the message block (the message without its F0), counted as
-    // on the wire; 0 outside the block.
-    int wireByte (const juce::MemoryBlock& block, int position)
-    {
-        return RawBytes::u8 (block, position - 1);
-    }
-
-    int wireLength (const juce::MemoryBlock& block)
-    {
-        return (int) block.getSize() + 1;
-    }
-
-    // The packed data from wire byte position to the end, unpacked.
-    juce::MemoryBlock dataFrom (const juce::MemoryBlock& block, int position)
-    {
-        juce::MemoryBlock packed, data;
-        copyBlockFrom (packed, position - 1, block);
-        unpack7BitData (data, packed);
-        return data;
-    }
+    using ReceivedMessage::byteAt;
+    using ReceivedMessage::unpackFrom;
 
     int storedId (const juce::MemoryBlock& block)
     {
-        return 128 * wireByte (block, 6) + wireByte (block, 7);
+        return 128 * byteAt (block, 6) + byteAt (block, 7);
     }
 }
 
@@ -126,7 +107,7 @@ void MidiCntrState::storeReceivedProgram (NV3Class& objects, const juce::MemoryB
     if (holder == nullptr || holder->bank.getRecordLength (id) < shortestStoredProgram)
         return;
 
-    holder->receivedData = dataFrom (block, firstDataByte);
+    holder->receivedData = unpackFrom (block, firstDataByte);
     holder->receivedEventCode = ObjProgramEditClass::infoChanged;
     holder->receivedId = id;
     holder->sendChangeMessage();
@@ -139,7 +120,7 @@ void MidiCntrState::storeReceivedSetup (NV3Class& objects, const juce::MemoryBlo
     if (holder == nullptr)
         return;
 
-    holder->receivedData = dataFrom (block, firstDataByte);
+    holder->receivedData = unpackFrom (block, firstDataByte);
     holder->receivedId = id;
     holder->sendChangeMessage();
 }
@@ -149,7 +130,7 @@ void MidiCntrState::storeReceivedSetup (NV3Class& objects, const juce::MemoryBlo
 void MidiCntrState::storeSetupInfo (ObjMultiInfoClass& holder, const juce::MemoryBlock& block)
 {
     const auto id = storedId (block);
-    const auto data = dataFrom (block, firstDataByte);
+    const auto data = unpackFrom (block, firstDataByte);
     juce::MemoryBlock text;
 
     if (RawBytes::u8 (data, 8) != 0 || RawBytes::u8 (data, 9) != 0)
@@ -179,7 +160,7 @@ void MidiCntrState::storeProgramEditReply (NV3Class& objects, const juce::Memory
     if (edit == nullptr)
         return;
 
-    const auto n = wireLength (block);
+    const auto n = ReceivedMessage::wireLength (block);
 
     const auto announce = [edit] (juce::uint16 code)
     {
@@ -191,7 +172,7 @@ void MidiCntrState::storeProgramEditReply (NV3Class& objects, const juce::Memory
     {
         case 0x01:
             if (n == 377)
-                edit->setLayerData (dataFrom (block, firstDataByte), extra);
+                edit->setLayerData (unpackFrom (block, firstDataByte), extra);
             break;
 
         case 0x02:
@@ -200,18 +181,18 @@ void MidiCntrState::storeProgramEditReply (NV3Class& objects, const juce::Memory
             break;
 
         case 0x04:
-            edit->infoData = dataFrom (block, firstDataByte);
+            edit->infoData = unpackFrom (block, firstDataByte);
             announce (ObjProgramEditClass::infoChanged);
             break;
 
         case 0x06:
-            edit->arpData = dataFrom (block, firstDataByte);
+            edit->arpData = unpackFrom (block, firstDataByte);
             announce (ObjProgramEditClass::arpChanged);
             break;
 
         case 0x0b:
         {
-            const auto data = dataFrom (block, firstDataByte);
+            const auto data = unpackFrom (block, firstDataByte);
             edit->padData.clearQuick();
             edit->padData.addArray (static_cast<const juce::uint8*> (data.getData()), (int) data.getSize());
             announce (ObjProgramEditClass::padsChanged);
@@ -234,7 +215,7 @@ void MidiCntrState::storeMasterReply (NV3Class& objects, const juce::MemoryBlock
         return;
 
     const auto part = partOfSelector[selector];
-    master->parts[part - 1] = dataFrom (block, firstDataByte);
+    master->parts[part - 1] = unpackFrom (block, firstDataByte);
     master->changedPart = part;
     master->sendChangeMessage();
 }

@@ -1,7 +1,6 @@
 #include "model/MidiCntrState.h"
 
-#include "link/ObjectMessages.h"
-#include "model/RawBytes.h"
+#include "link/ReceivedMessage.h"
 
 namespace
 {
@@ -22,17 +21,7 @@ namespace
     constexpr int switchEntries = 45;
     constexpr int switchEntrySize = 8;
 
-    juce::MemoryBlock unpackFrom (const juce::MemoryBlock& block, int wirePosition, int count = -1)
-    {
-        juce::MemoryBlock packed, data;
-        copyBlockFrom (packed, wirePosition - 1, block);
-
-        if (count >= 0 && (int) packed.getSize() > count)
-            packed.setSize ((size_t) count);
-
-        unpack7BitData (data, packed);
-        return data;
-    }
+    using ReceivedMessage::unpackFrom;
 
     void writeInside (juce::MemoryBlock& target, int position, const void* source, int length)
     {
@@ -90,7 +79,7 @@ void MidiCntrState::storeSetupEditReply (NV3Class& objects, const juce::MemoryBl
         return;
 
     auto& common = multi->common->data;
-    const auto n = (int) block.getSize() + 1;
+    const auto n = ReceivedMessage::wireLength (block);
 
     const auto announce = [multi] (int code)
     {

@@ -1,7 +1,6 @@
 #include "link/ObjectTransfer.h"
 
-#include "link/ObjectMessages.h"
-#include "model/RawBytes.h"
+#include "link/ReceivedMessage.h"
 
 namespace ObjectTransfer
 {
@@ -56,7 +55,7 @@ namespace ObjectTransfer
         int value = 0;
 
         for (int i = 0; i < groups; ++i)
-            value |= (RawBytes::u8 (message, wirePosition - 1 + i) & 0x7f) << (7 * i);
+            value |= (ReceivedMessage::byteAt (message, wirePosition + i) & 0x7f) << (7 * i);
 
         return value;
     }
@@ -67,7 +66,7 @@ namespace ObjectTransfer
 
         for (int i = 0; i < nameLength; ++i)
         {
-            const auto byte = RawBytes::u8 (message, firstNameByte - 1 + i);
+            const auto byte = ReceivedMessage::byteAt (message, firstNameByte + i);
             name[i] = (byte >= 20 && byte <= 127) ? (char) byte : ' ';
         }
 
@@ -76,14 +75,13 @@ namespace ObjectTransfer
 
     juce::MemoryBlock readChunkData (const juce::MemoryBlock& message)
     {
-        const auto wireLength = (int) message.getSize() + 1;
+        const auto wireLength = ReceivedMessage::wireLength (message);
         const auto packedLength = wireLength - firstChunkByte - bytesAfterChunk;
 
         if (packedLength <= 0)
             return {};
 
-        juce::MemoryBlock packed (static_cast<const char*> (message.getData()) + firstChunkByte - 1,
-                                  (size_t) packedLength);
+        const auto packed = sliceBlock (message, firstChunkByte - 1, firstChunkByte - 1 + packedLength);
         juce::MemoryBlock data;
         unpack7BitData (data, packed);
         return data;
@@ -95,6 +93,17 @@ namespace ObjectTransfer
         constexpr int setupInformation = 160;
         return type == setupInformation ? nullptr : objects.getBankHolder (type);
     }
+}
+
+juce::MemoryBlock sliceBlock (const juce::MemoryBlock& source, int start, int end)
+{
+    const auto from = juce::jlimit (0, (int) source.getSize(), start);
+    const auto to = juce::jlimit (from, (int) source.getSize(), end);
+
+    if (to == from)
+        return {};
+
+    return { static_cast<const char*> (source.getData()) + from, (size_t) (to - from) };
 }
 
 juce::String getObjectTypeName (int typeCode)

@@ -44,5 +44,8 @@ namespace ObjectTransfer
     ObjBankHolder* holderForType (NV3Class& objects, int type);
 }
 
+// A new block with the source's bytes start to end - 1, as far as the source holds them.
+juce::MemoryBlock sliceBlock (const juce::MemoryBlock& source, int start, int end);
+
 // The plural name of an object type code; empty for a code without one.
 juce::String getObjectTypeName (int typeCode);

@@ -2,9 +2,9 @@
 
 #include "link/FIFO_Class.h"
 #include "link/ObjectTransfer.h"
+#include "link/ReceivedMessage.h"
 #include "link/RequestBuilders.h"
 #include "model/MidiCntrState.h"
-#include "model/RawBytes.h"
 
 namespace
 {
@@ -25,14 +25,11 @@ namespace
     // Object types the receiver takes as they are; any other becomes programs.
     constexpr int receivableTypes[] { 103, 112, 133, 149, 151, 155, 156, 158, 163, 164 };
 
+    using ReceivedMessage::wireLength;
+
     int wireByte (const juce::MemoryBlock& message, int position)
     {
-        return RawBytes::u8 (message, position - 1);
-    }
-
-    int wireLength (const juce::MemoryBlock& message)
-    {
-        return (int) message.getSize() + 1;
+        return ReceivedMessage::byteAt (message, position);
     }
 
     struct IdRange

@@ -281,9 +281,15 @@ TEST_F (ObjectTransferTest, DisturbedRepliesStoreTheObjectOrNothing)
                 break;
         }
 
-        // Whatever came, nothing is left running that waits for more.
-        EXPECT_TRUE (! receiver().active || instrument.getRequests().size() <= 2);
-        receiver().stopTransfer();
+        // Whatever came, the transfer ends: by itself, or by the time-out.
+        if (receiver().active)
+        {
+            receiver().lastTrafficTime = juce::Time::getMillisecondCounter() - FIFO_Class::replyTimeoutMs - 1;
+            panel->timerCallback();
+        }
+
+        EXPECT_FALSE (receiver().active);
+        model.transferRouting = true;
     }
 }
 

@@ -2,6 +2,7 @@
 // and setup names, the engine name, setup information texts and FX chains.
 #include "fixtures/BankTextBuilder.h"
 #include "fixtures/FxChainBuilder.h"
+#include "link/FIFO_Class.h"
 #include "model/NV3Class.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +35,15 @@ TEST (ObjectStore, BuildsEveryHolderEmptyAndReadsThemAsEmpty)
     EXPECT_EQ (store.channelNumbers, juce::Array<int> ({ 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
     EXPECT_EQ (store.currentSetup, 1);
     EXPECT_EQ (store.deviceMode, 1);
-    EXPECT_EQ (store.transfer, nullptr);
 
-    // The heap-held holders are hidden children, in creation order.
-    ASSERT_EQ (store.getNumChildComponents(), 5);
+    // The heap-held holders and the transfer receiver are hidden children, in creation order.
+    ASSERT_EQ (store.getNumChildComponents(), 6);
     EXPECT_EQ (store.getChildComponent (0), store.programBank);
     EXPECT_EQ (store.getChildComponent (1), store.setupBank);
     EXPECT_EQ (store.getChildComponent (2), store.multi);
     EXPECT_EQ (store.getChildComponent (3), store.fxChainBank);
     EXPECT_EQ (store.getChildComponent (4), store.master);
+    EXPECT_EQ (store.getChildComponent (5), (juce::Component*) store.transfer);
 
     for (auto* child : store.getChildren())
         EXPECT_FALSE (child->isVisible());

@@ -209,6 +209,12 @@ void V5310Simulator::answer (const Bytes& request)
     if (faults.silent || request.empty() || request[0] != sysExStart)
         return;
 
+    if (notesBetweenReplies && toEditor)
+    {
+        toEditor (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
+        toEditor (juce::MidiMessage::noteOff (1, 60));
+    }
+
     if (request.size() >= 5 && request[1] == 0x7e && request[3] == 0x06 && request[4] == 0x01)
     {
         answerIdentityRequest();

@@ -56,6 +56,10 @@ public:
 
     Faults faults;
 
+    // Plays a note on and off on channel 1 before every reply, as a player
+    // on the instrument's keys would while a transfer runs.
+    bool notesBetweenReplies = false;
+
     // A message from the editor. Answers at once, or queues it for the
     // simulator's thread while that runs.
     void receive (const Bytes& message);
