@@ -211,7 +211,7 @@ namespace
     // Programs 1 (a piano, sub category 4) and 2 (strings) in a program bank.
     void fillProgramBank (ObjProgramBankClass& bank)
     {
-        fixtures::ProgramSpec piano, strings;
+        fixtures::ProgramShape piano, strings;
         piano.name = "Grand";
         piano.category = 1;
         piano.subCategory = 4;
