@@ -2,9 +2,10 @@
 
 #include "library/LibraryEntry.h"
 #include "library/ArrangementLibraryFile.h"
+#include "library/FactoryPresets.h"
 #include "library/FileMan.h"
 #include "library/Lib_Manager_Win.h"
-#include "model/MidiCntrState.h"
+#include "app/ZephynAudioProcessor.h"
 #include "performance/KeyPlayClass.h"
 
 namespace
@@ -30,16 +31,16 @@ namespace
     constexpr int buttonRowY = 22;
     constexpr int buttonWidth = 100;
     constexpr int buttonHeight = 34;
-
-    juce::MemoryBlock getDefaultLibraryImage()
-    {
-        return {};
-    }
 }
 
 juce::File Lib_Manager_Comp::getLibraryFile()
 {
     return FileMan::getUserFile (juce::String (ArrangementLibraryFile::defaultName) + ArrangementLibraryFile::extension);
+}
+
+Lib_Manager_Comp::Lib_Manager_Comp (ZephynAudioProcessor* processorToUse)
+    : Lib_Manager_Comp (*processorToUse, processorToUse->model)
+{
 }
 
 Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& processorToUse, MidiCntrState& modelToUse)
@@ -193,7 +194,7 @@ void Lib_Manager_Comp::buildLibraryView()
     if (libraryPanel == nullptr)
     {
         libraryPanel = std::make_unique<LibClass> (processor, model.store.programBank,
-                                                   getLibraryFile(), getDefaultLibraryImage());
+                                                   getLibraryFile(), FactoryPresets::getDefaultLibrary());
         libraryPanel->addLibraryListener (this);
         addAndMakeVisible (*libraryPanel);
         headerSuffix = "LIBRARY";

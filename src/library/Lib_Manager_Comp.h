@@ -6,6 +6,7 @@
 class KeyPlayClass;
 class Lib_Manager_Win;
 class MidiCntrState;
+class ZephynAudioProcessor;
 
 // The content of the library manager window: a title strip (drag to move the
 // window, the close area, the key player), the button row of the library and
@@ -20,6 +21,9 @@ class Lib_Manager_Comp : public juce::Component,
                          public winToolListener
 {
 public:
+    explicit Lib_Manager_Comp (ZephynAudioProcessor* processor);
+
+    // The processor's chunk operations and the model it owns, given apart.
     Lib_Manager_Comp (juce::AudioProcessor& processor, MidiCntrState& model);
     ~Lib_Manager_Comp() override;
 

@@ -1,5 +1,7 @@
 #include "library/Lib_Manager_Win.h"
 
+#include "app/ZephynAudioProcessor.h"
+
 Lib_Manager_Win::Lib_Manager_Win()
     : juce::DocumentWindow ({}, juce::Colours::black, 0, true)
 {
@@ -44,4 +46,10 @@ void openLibraryManagerWindow (std::unique_ptr<Lib_Manager_Win>& window, const j
     window->setAlwaysOnTop (false);
     window->setAlwaysOnTop (true);
     window->setVisible (true);
+}
+
+void openLibraryManagerWindow (std::unique_ptr<Lib_Manager_Win>& window, const juce::Component& mainWindow,
+                               ZephynAudioProcessor& processor, juce::ChangeListener* closeListener)
+{
+    openLibraryManagerWindow (window, mainWindow, processor, processor.model, closeListener);
 }

@@ -25,5 +25,9 @@ private:
 // content's close request; when the window is already open it is only brought
 // to the front.
 void openLibraryManagerWindow (std::unique_ptr<Lib_Manager_Win>& window, const juce::Component& mainWindow,
+                               ZephynAudioProcessor& processor, juce::ChangeListener* closeListener);
+
+// The same with the processor's chunk operations and its model given apart.
+void openLibraryManagerWindow (std::unique_ptr<Lib_Manager_Win>& window, const juce::Component& mainWindow,
                                juce::AudioProcessor& processor, MidiCntrState& model,
                                juce::ChangeListener* closeListener);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/PlugBank.h"
 #include "link/MidiDeviceList.h"
 #include "model/IncomingMidiInbox.h"
 #include "model/NV3Class.h"
@@ -46,17 +47,25 @@ public:
     //==== Banks, settings and arrangement files: begin ============================
     // Members and operations of the library side (settings, ports and favourites
     // files, the arrangement slots). Declared here, defined with the library.
-    // PlugBank plugBank;  -- the 64 arrangement slots (added with the library)
+    PlugBank plugBank;  // the 64 arrangement slots
 
     // Mode 0 reads the settings file into settingsItems (55 items), mode 1 writes them.
     void syncSettingsFile (int mode);
     // Mode 0 reads the MIDI-ports file into portNames, mode 1 writes it.
     void syncPortsFile (int mode);
+    // Writes the ports file from portNames.
+    void savePortsFile();
     // Position 1.. opens that input (output) of the system's list; 0 chooses none.
     void selectInputPort (int position);
     void selectOutputPort (int position);
     // Fills favorites from the favourites file (96 zero bytes without one).
     void loadFavorites();
+    // Writes the favourites file from favorites, only while it holds 96 bytes.
+    void saveFavorites();
+
+    static juce::File getSettingsFile();
+    static juce::File getPortsFile();
+    static juce::File getFavoritesFile();
     //==== Banks, settings and arrangement files: end ==============================
 
     FeelAndLook feelAndLook;

@@ -26,8 +26,7 @@ KeyPlayClass::~KeyPlayClass()
 
 int KeyPlayClass::getChannel() const noexcept
 {
-    // The on-screen keyboard's channel; channel 1 until the model keeps one.
-    return 1;
+    return model != nullptr ? model->keyboardChannel : 1;
 }
 
 bool KeyPlayClass::isNoteFlagged (int note) const noexcept

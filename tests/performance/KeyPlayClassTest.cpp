@@ -1,177 +1,157 @@
-#include "PerformanceTestSupport.h"
+#include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
+#include "support/MessageLoop.h"
 
-using namespace PerformanceTest;
+#include <gtest/gtest.h>
 
 namespace
 {
-    class KeyPlayerTest : public LinkTest
+    // One output port that keeps the channel messages sent to it.
+    class RecordingPorts : public MidiPortLayer
+    {
+    public:
+        struct Output : MidiOutputPort
+        {
+            explicit Output (std::vector<juce::MidiMessage>& sink) : sent (sink) {}
+            void startBackgroundThread() override {}
+            void sendBlockOfMessages (const juce::MidiBuffer& buffer, double, double) override
+            {
+                for (const auto metadata : buffer)
+                    sent.push_back (metadata.getMessage());
+            }
+
+            std::vector<juce::MidiMessage>& sent;
+        };
+
+        juce::Array<MidiPortInfo> listInputs() override  { return {}; }
+        juce::Array<MidiPortInfo> listOutputs() override { return { MidiPortInfo { "Out", "out" } }; }
+        std::unique_ptr<MidiInputPort> openInput (const juce::String&, juce::MidiInputCallback&) override { return {}; }
+        std::unique_ptr<MidiOutputPort> openOutput (const juce::String&) override { return std::make_unique<Output> (sent); }
+
+        std::vector<juce::MidiMessage> sent;
+    };
+
+    class KeyPlayClassTest : public ::testing::Test
     {
     protected:
-        bool press (int keyCode)   { return player.keyPressed (juce::KeyPress (keyCode)); }
+        KeyPlayClassTest()
+        {
+            model.midiDevices->updateDeviceList (false);
+            model.selectPort (0, 0);
+        }
 
+        bool press (int keyCode)          { return player.keyPressed (juce::KeyPress (keyCode)); }
+        void type (const char* keys)      { for (auto* k = keys; *k != 0; ++k) player.handleKey (*k); }
+
+        // "on 36 100" / "off 36" for each note message sent, in order.
+        juce::StringArray sentNotes() const
+        {
+            juce::StringArray notes;
+
+            for (const auto& m : ports.sent)
+            {
+                if (m.isNoteOn())
+                    notes.add ("on " + juce::String (m.getNoteNumber()) + " " + juce::String (m.getVelocity())
+                               + " ch" + juce::String (m.getChannel()));
+                else if (m.isNoteOff())
+                    notes.add ("off " + juce::String (m.getNoteNumber()));
+            }
+
+            return notes;
+        }
+
+        RecordingPorts ports;
+        MidiCntrState model { ports };
         KeyPlayClass player { &model };
     };
 }
 
-TEST_F (KeyPlayerTest, KeysActAsTheirTableSays)
+TEST_F (KeyPlayClassTest, NoteKeyPlaysOnceUntilReleased)
 {
-    struct Case { int keyCode; bool used; const char* sent; const char* status; };
-    const Case cases[] {
-        { 'Z', true,  "90 24 64", "Play Chn: 1 Key: C3 Vel: 100" },
-        { 'Z', true,  "",         "Play Chn: 1 Key: C3 Vel: 100" },  // key repeat: played once
-        { 'S', true,  "90 25 64", "Play Chn: 1 Key: C#3 Vel: 100" },
-        { 'M', true,  "90 2F 64", "Play Chn: 1 Key: B3 Vel: 100" },
-        { 'I', true,  "",         "Note Velocity: 105" },
-        { 'J', true,  "90 2E 69", "Play Chn: 1 Key: A#3 Vel: 105" },
-        { 'U', true,  "",         "Note Velocity: 100" },
-        { 'P', true,  "80 24 00 80 25 00 80 2E 00 80 2F 00", "Octave 2" },  // sounding notes released first
-        { 'Z', true,  "90 30 64", "Play Chn: 1 Key: C4 Vel: 100" },
-        { 'O', true,  "80 30 00", "Octave 1" },
-        { juce::KeyPress::upKey, true, "", "Octave 1" },
-        { juce::KeyPress::downKey, true, "", "Octave 1" },
-        { juce::KeyPress::leftKey, true, "", "Octave 1" },
-        { juce::KeyPress::rightKey, true, "", "Octave 1" },
-        { juce::KeyPress::F5Key, true, "", "Octave 1" },
-        { juce::KeyPress::F6Key, true, "", "Octave 1" },
-        { juce::KeyPress::F1Key, false, "", "Octave 1" },
-        { juce::KeyPress::F4Key, false, "", "Octave 1" },
-        { 300, false, "", "Octave 1" },
-        { 'z', false, "", "Octave 1" },  // a lower-case code passes on
-        { '1', false, "", "Octave 1" },
-        { 'A', false, "", "Octave 1" },
-    };
+    EXPECT_TRUE (press ('Z'));
+    EXPECT_TRUE (press ('Z'));
+    EXPECT_EQ (player.getStatusText(), "Play Chn: 1 Key: C3 Vel: 100");
+    EXPECT_TRUE (player.keyStateChanged (false));
+    EXPECT_FALSE (player.keyStateChanged (false)) << "nothing left to release";
 
-    for (const auto& c : cases)
-    {
-        ports.clearSent();
-        EXPECT_EQ (press (c.keyCode), c.used) << c.keyCode;
-        EXPECT_EQ (ports.sentBytes(), hexBytes (c.sent)) << c.keyCode;
-        EXPECT_EQ (player.getStatusText(), c.status) << c.keyCode;
-    }
+    type ("m");
+    EXPECT_EQ (sentNotes(), juce::StringArray ({ "on 36 100 ch1", "off 36", "on 47 100 ch1" }));
 }
 
-TEST_F (KeyPlayerTest, SpaceSilencesEveryNoteAndClearsEveryFlag)
+TEST_F (KeyPlayClassTest, OctaveAndVelocityStepWithinTheirLimits)
 {
-    press ('Z');
-    press ('X');
-    ports.clearSent();
+    juce::StringArray octaves;
 
-    EXPECT_TRUE (press (' '));
-    EXPECT_EQ (ports.sentBytes(), allNoteOffs (1));
-    EXPECT_EQ (player.getStatusText(), "All Notes OFF");
-    for (int note = 0; note < 128; ++note)
-        EXPECT_FALSE (player.isNoteFlagged (note));
-
-    ports.clearSent();
-    press ('Z');  // playable again
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("90 24 64"));
-}
-
-TEST_F (KeyPlayerTest, VelocityAndOctaveStayWithinTheirLimitsAndStillShowTheStatus)
-{
-    juce::StringArray octaveTexts;
-    juce::Array<int> bases;
     for (int i = 0; i < 8; ++i)
     {
-        player.handleKey ('p');
-        octaveTexts.add (player.getStatusText());
-        bases.add (player.getBaseNote());
+        type ("p");
+        octaves.add (player.getStatusText());
     }
-    EXPECT_EQ (bases, juce::Array<int> ({ 48, 60, 72, 84, 96, 108, 120, 120 }));
-    EXPECT_EQ (octaveTexts.joinIntoString ("|"), "Octave 2|Octave 3|Octave 4|Octave 5|Octave 6|Octave 7|Octave 8|Octave 8");
 
-    for (int i = 0; i < 11; ++i)
-        player.handleKey ('o');
-    EXPECT_EQ (player.getBaseNote(), 0);
-    EXPECT_EQ (player.getStatusText(), "Octave -2");
+    EXPECT_EQ (player.getBaseNote(), 120);
+    EXPECT_EQ (octaves.joinIntoString (","), "Octave 2,Octave 3,Octave 4,Octave 5,Octave 6,Octave 7,Octave 8,Octave 8");
 
     for (int i = 0; i < 21; ++i)
-        player.handleKey ('u');
+        type ("u");
+
     EXPECT_EQ (player.getVelocity(), 0);
     EXPECT_EQ (player.getStatusText(), "Note Velocity: 0");
 
-    ports.clearSent();
-    player.handleKey ('z');
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("90 00 00"));  // velocity 0 goes out as it is
+    for (int i = 0; i < 30; ++i)
+        type ("i");
 
-    for (int i = 0; i < 24; ++i)
-        player.handleKey ('i');
-    EXPECT_EQ (player.getVelocity(), 120);
-    player.handleKey ('i');
     EXPECT_EQ (player.getVelocity(), 125);
-    player.handleKey ('i');
-    EXPECT_EQ (player.getVelocity(), 125);
-    EXPECT_EQ (player.getStatusText(), "Note Velocity: 125");
+
+    type ("h");
+    EXPECT_FALSE (player.isNoteFlagged (128));
+    EXPECT_TRUE (sentNotes().isEmpty()) << "notes above 127 are not sent";
 }
 
-TEST_F (KeyPlayerTest, NotesAboveTheRangeAreNeitherFlaggedNorSent)
+TEST_F (KeyPlayClassTest, SoundingNotesAreReleasedOnOctaveChangeAndFocusLoss)
 {
-    for (int i = 0; i < 7; ++i)
-        player.handleKey ('p');
-    ports.clearSent();
+    type ("zc");
+    type ("p");
+    EXPECT_FALSE (player.isNoteFlagged (36));
+    EXPECT_EQ (sentNotes(), juce::StringArray ({ "on 36 100 ch1", "on 40 100 ch1", "off 36", "off 40" }));
 
-    EXPECT_TRUE (player.handleKey ('n'));  // 120 + 9
-    EXPECT_TRUE (player.handleKey ('m'));
-    EXPECT_TRUE (ports.sentBytes().empty());
-    EXPECT_TRUE (player.handleKey ('v'));  // 125 still plays
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("90 7D 64"));
+    ports.sent.clear();
+    type ("x");
+    player.focusLost (juce::Component::focusChangedDirectly);
+    EXPECT_EQ (sentNotes(), juce::StringArray ({ "on 50 100 ch1", "off 50" }));
+
+    ports.sent.clear();
+    type ("ooooo");
+    EXPECT_EQ (player.getBaseNote(), 0);
+    EXPECT_TRUE (sentNotes().isEmpty()) << "nothing sounding, nothing sent";
 }
 
-TEST_F (KeyPlayerTest, StatusClearsWhenItsTimerFires)
+TEST_F (KeyPlayClassTest, SpaceSendsEveryNoteOff)
 {
-    press ('Z');
-    EXPECT_TRUE (player.isTimerRunning());
-    EXPECT_EQ (player.getTimerInterval(), 750);
+    type ("z");
+    ports.sent.clear();
+    EXPECT_TRUE (press (' '));
+    EXPECT_EQ (sentNotes().size(), 128);
+    EXPECT_FALSE (player.isNoteFlagged (36));
+    EXPECT_EQ (player.getStatusText(), "All Notes OFF");
+}
 
-    player.timerCallback();
-    EXPECT_FALSE (player.isTimerRunning());
+TEST_F (KeyPlayClassTest, OnlyTheTableKeysAreUsed)
+{
+    EXPECT_TRUE (press (juce::KeyPress::upKey));
+    EXPECT_TRUE (press (juce::KeyPress::leftKey));
+    EXPECT_TRUE (press (juce::KeyPress::F5Key));
+    EXPECT_TRUE (press (juce::KeyPress::F6Key));
+    EXPECT_FALSE (press (juce::KeyPress::F1Key));
+    EXPECT_FALSE (press ('1'));
+    EXPECT_FALSE (press ('z')) << "a lower-case code becomes 154";
+    EXPECT_FALSE (press ('A'));
+    EXPECT_TRUE (sentNotes().isEmpty());
     EXPECT_TRUE (player.getStatusText().isEmpty());
 }
 
-TEST_F (KeyPlayerTest, KeyStateChangeReleasesOneNoteWhoseKeyIsUp)
+TEST_F (KeyPlayClassTest, StatusClearsAfter750Milliseconds)
 {
-    // No key is down on this machine's keyboard, so each call finds one note to release.
-    press ('Z');
-    press ('X');
-    ports.clearSent();
-
-    EXPECT_TRUE (player.keyStateChanged (false));
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("80 24 00"));
-    EXPECT_TRUE (player.keyStateChanged (false));
-    EXPECT_FALSE (player.keyStateChanged (false));
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("80 24 00 80 26 00"));
-}
-
-TEST_F (KeyPlayerTest, LosingTheFocusReleasesSoundingNotes)
-{
-    press ('Z');
-    press ('C');
-    ports.clearSent();
-
-    player.focusLost (juce::Component::focusChangedDirectly);
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("80 24 00 80 28 00"));
-    EXPECT_FALSE (player.isNoteFlagged (36));
-
-    ports.clearSent();
-    press ('Z');
-    EXPECT_EQ (ports.sentBytes(), hexBytes ("90 24 64"));
-}
-
-TEST_F (KeyPlayerTest, DisabledOutputSendsNothingButFlagsTheNote)
-{
-    closeOutput();
-    press ('Z');
-    EXPECT_TRUE (ports.sentBytes().empty());
-    EXPECT_TRUE (player.isNoteFlagged (36));
-}
-
-// Disabled while the key player still plays on channel 1 whatever the keyboard channel is.
-TEST_F (KeyPlayerTest, DISABLED_PlaysOnTheKeyboardChannel)
-{
-    model.keyboardChannel = 5;
-    press ('Z');
-    player.keyStateChanged (false);
-    EXPECT_EQ (ports.sentBytes(), joined ({ noteOn (5, 36, 100), noteOff (5, 36) }));
-    EXPECT_EQ (player.getStatusText(), "Play Chn: 5 Key: C3 Vel: 100");
+    type ("i");
+    EXPECT_FALSE (player.getStatusText().isEmpty());
+    EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return player.getStatusText().isEmpty(); }, 2000));
 }

@@ -1,0 +1,227 @@
+#include "library/SettingsFiles.h"
+
+#include "library/AtomicFileWriter.h"
+#include "library/FileMan.h"
+#include "model/MidiCntrState.h"
+
+namespace
+{
+    const char* const itemOpen = "^|";
+    const char* const itemClose = "|^";
+    constexpr int shortestSettingsText = 6;
+    constexpr int fewestSettingsItems = 3;
+    constexpr int portNameCount = 3;
+
+    bool writeSettingsText (const juce::File& file, const juce::String& text)
+    {
+        return AtomicFileWriter::write (file, [&text] (juce::OutputStream& stream)
+                                        {
+                                            return stream.writeText (text, false, false, "\r\n");
+                                        });
+    }
+
+    int lastIndexOf (const juce::MemoryBlock& image, juce::uint8 byte)
+    {
+        for (auto i = (int) image.getSize(); --i >= 0;)
+            if ((juce::uint8) image[i] == byte)
+                return i;
+
+        return -1;
+    }
+
+    juce::String utf8Range (const juce::MemoryBlock& image, int start, int end)
+    {
+        return end > start ? juce::String::fromUTF8 (static_cast<const char*> (image.getData()) + start, end - start)
+                           : juce::String();
+    }
+}
+
+//==============================================================================
+void makeDefaultSettings (juce::StringArray& items)
+{
+    items.clear();
+
+    for (int i = 0; i < SettingsFiles::settingsItemCount; ++i)
+        items.add ("0");
+
+    items.set (0, "1.0.6 - 0 0 0");
+
+    for (auto item : { 1, 2, 3 })
+        items.set (item, "-1");
+
+    items.set (4, "100");
+    items.set (6, {});
+    items.set (7, {});
+    items.set (8, "1");
+    items.set (47, "1");
+}
+
+juce::String joinSettingsItems (const juce::StringArray& items)
+{
+    juce::String text;
+
+    for (auto& item : items)
+        text << itemOpen << item << itemClose;
+
+    return text;
+}
+
+namespace SettingsFiles
+{
+    juce::StringArray parseSettingsItems (const juce::String& text)
+    {
+        juce::StringArray items;
+
+        if (text.length() < shortestSettingsText)
+            return items;
+
+        for (int position = 0; items.size() < settingsItemCount;)
+        {
+            const auto open = text.indexOf (position, itemOpen);
+            const auto close = text.indexOf (position, itemClose);
+
+            if (open < 0 || close < 1)
+                break;
+
+            items.add (text.substring (open + 2, close));
+            position = close + 1;
+        }
+
+        return items;
+    }
+
+    juce::MemoryBlock makePortsFileImage (const juce::StringArray& portNames)
+    {
+        juce::MemoryOutputStream image;
+        const juce::uint8 separators[] = { inputNameEnd, outputNameEnd, spareNameEnd };
+
+        for (int i = 0; i < portNameCount; ++i)
+        {
+            image << portNames[i];
+            image.writeByte ((char) separators[i]);
+        }
+
+        return image.getMemoryBlock();
+    }
+
+    bool readPortNames (const juce::MemoryBlock& image, juce::StringArray& names)
+    {
+        const auto inputEnd = lastIndexOf (image, inputNameEnd);
+        const auto outputEnd = lastIndexOf (image, outputNameEnd);
+
+        if (inputEnd < 1 || outputEnd <= inputEnd)
+            return false;
+
+        const juce::String read[] = { utf8Range (image, 0, inputEnd), utf8Range (image, inputEnd + 1, outputEnd) };
+
+        for (int i = 0; i < 2; ++i)
+        {
+            if (i < names.size())
+                names.set (i, read[i]);
+            else
+                names.add (read[i]);
+        }
+
+        return true;
+    }
+}
+
+//==============================================================================
+juce::File MidiCntrState::getSettingsFile()   { return FileMan::getUserFile ("tessipv53xx.dat"); }
+juce::File MidiCntrState::getPortsFile()      { return FileMan::getUserFile ("v5310ports.dat"); }
+juce::File MidiCntrState::getFavoritesFile()  { return FileMan::getUserFile ("Favorites.dat"); }
+
+void MidiCntrState::syncSettingsFile (int mode)
+{
+    const auto file = getSettingsFile();
+
+    // Writing keeps the file's 55 items; the model may hold more.
+    const auto writeItems = [this, &file]
+    {
+        juce::StringArray written (settingsItems);
+        written.removeRange (SettingsFiles::settingsItemCount, written.size());
+        writeSettingsText (file, joinSettingsItems (written));
+    };
+
+    if (mode == 1)
+    {
+        writeItems();
+        return;
+    }
+
+    if (! file.existsAsFile())
+    {
+        makeDefaultSettings (settingsItems);
+        writeItems();
+        return;
+    }
+
+    if (mode != 0)
+        return;
+
+    auto items = SettingsFiles::parseSettingsItems (file.loadFileAsString());
+
+    if (items.size() < fewestSettingsItems)
+    {
+        makeDefaultSettings (settingsItems);
+        return;
+    }
+
+    while (items.size() < SettingsFiles::settingsItemCount)
+        items.add ("0");
+
+    settingsItems = items;
+}
+
+void MidiCntrState::savePortsFile()
+{
+    AtomicFileWriter::write (getPortsFile(), SettingsFiles::makePortsFileImage (portNames));
+}
+
+void MidiCntrState::syncPortsFile (int mode)
+{
+    while (portNames.size() < portNameCount)
+        portNames.add ("NONE");
+
+    const auto file = getPortsFile();
+
+    if (! file.existsAsFile())
+        savePortsFile();
+
+    if (! file.existsAsFile())
+        return;
+
+    if (mode == 1)
+    {
+        savePortsFile();
+        return;
+    }
+
+    if (mode != 0)
+        return;
+
+    juce::MemoryBlock image;
+    file.loadFileAsData (image);
+
+    if (image.getSize() < 3)
+        savePortsFile();
+    else
+        SettingsFiles::readPortNames (image, portNames);
+}
+
+void MidiCntrState::loadFavorites()
+{
+    const auto file = getFavoritesFile();
+    juce::MemoryBlock image;
+
+    if (file.existsAsFile() && file.loadFileAsData (image) && image.getSize() == SettingsFiles::favoritesSize)
+        favorites = image;
+    else
+        favorites = juce::MemoryBlock (SettingsFiles::favoritesSize, true);
+}
+
+void MidiCntrState::saveFavorites()
+{
+    if (favorites.getSize() == SettingsFiles::favoritesSize)
+        AtomicFileWriter::write (getFavoritesFile(), favorites);
+}

@@ -1,0 +1,340 @@
+#include "LibraryTestSupport.h"
+
+#include "library/ArrangementLibraryFile.h"
+#include "library/FactoryPresets.h"
+#include "library/LibraryEntry.h"
+#include "library/Lib_Manager_Win.h"
+#include "model/MidiCntrState.h"
+#include "performance/KeyPlayClass.h"
+#include "support/MessageLoop.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace LibraryTest;
+
+namespace
+{
+    juce::MemoryBlock libraryImage (int count, int firstProgram = 1)
+    {
+        juce::Array<juce::MemoryBlock> entries;
+
+        for (int i = 0; i < count; ++i)
+            entries.add (LibraryEntry::make ("Entry " + juce::String (i + 1),
+                                             makeArrangementChunk ({ firstProgram + i })));
+
+        return ArrangementLibraryFile::encode (entries);
+    }
+
+    juce::MouseEvent mouseAt (juce::Component& c, int x, int y)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { (float) x, (float) y }, {},
+                                 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { (float) x, (float) y }, now, 1, false);
+    }
+
+    struct ChangeCounter : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    };
+
+    class LibManagerTest : public ::testing::Test
+    {
+    protected:
+        LibManagerTest()
+        {
+            const auto image = libraryImage (3);
+            Lib_Manager_Comp::getLibraryFile().getParentDirectory().createDirectory();
+            Lib_Manager_Comp::getLibraryFile().replaceWithData (image.getData(), image.getSize());
+            manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+            manager->setSize (1024, 768);
+        }
+
+        LibClass& panel()    { return *manager->getLibraryPanel(); }
+        OrbFile& library()   { return panel().getLibrary(); }
+
+        void press (int id)
+        {
+            auto* button = manager->getLibraryButton (id);
+            ASSERT_NE (button, nullptr);
+            button->press();
+        }
+
+        void answer (int buttonId)
+        {
+            auto* input = panel().getTextInput();
+            ASSERT_NE (input, nullptr);
+            (buttonId == TextInputCont::okId ? input->getOkButton()
+               : buttonId == TextInputCont::noId ? input->getNoButton() : input->getCancelButton()).press();
+        }
+
+        void select (int row)
+        {
+            library().mouseDown (mouseAt (library(), 100, row * OrbFile::rowHeight + 5));
+            library().dispatchPendingMessages();
+        }
+
+        // The captions of the shown library buttons, in the order they were made.
+        juce::String shownButtons() const
+        {
+            juce::StringArray shown;
+
+            for (auto id : { 1207, 1206, 1211, 1209, 1203, 1204, 1205 })
+                if (auto* button = manager->getLibraryButton (id); button->isVisible())
+                    shown.add (button->getText());
+
+            return shown.joinIntoString (",");
+        }
+
+        TempHome home;
+        FakeArrangementProcessor processor;
+        MidiCntrState model;
+        ScriptedDialogs dialogs;
+        std::unique_ptr<Lib_Manager_Comp> manager;
+    };
+}
+
+TEST_F (LibManagerTest, BuildsTheLibraryViewWithItsChildrenInPlace)
+{
+    EXPECT_EQ (manager->headerSuffix, "LIBRARY");
+    EXPECT_EQ (library().getNumEntries(), 3);
+    EXPECT_EQ (panel().getBounds(), juce::Rectangle<int> (0, 50, 1024, 676));
+    EXPECT_EQ (manager->getTabButton (1201)->getBounds(), juce::Rectangle<int> (894, 698, 100, 34));
+    EXPECT_TRUE (manager->getTabButton (1201)->isVisible());
+    EXPECT_FALSE (manager->getTabButton (1217)->isVisible());
+    EXPECT_EQ (manager->getWindowTools().getBounds(), juce::Rectangle<int> (2, 3, 54, 22));
+    EXPECT_EQ (manager->getKeyPlayer().getBounds(), juce::Rectangle<int> (100, 4, 200, 20));
+    EXPECT_EQ (manager->getKeyPlayer().backgroundColour.getAlpha(), 0);
+
+    const std::pair<int, int> places[] = { { 1205, 20 }, { 1211, 126 }, { 1209, 232 }, { 1207, 342 },
+                                           { 1206, 448 }, { 1203, 558 }, { 1204, 664 } };
+    for (const auto& [id, x] : places)
+        EXPECT_EQ (manager->getLibraryButton (id)->getBounds(), juce::Rectangle<int> (x, 22, 100, 34)) << id;
+
+    manager->getTabButton (1217)->press();
+    EXPECT_EQ (library().getNumEntries(), 3) << "a second press only lays out again";
+}
+
+TEST_F (LibManagerTest, ButtonsFollowTheListAndTheSelection)
+{
+    EXPECT_EQ (shownButtons(), "ADD CURRENT,LOAD,SAVE,CLEAR ALL");
+
+    select (2);
+    EXPECT_EQ (shownButtons(), "ADD CURRENT,APPLY,LOAD,SAVE,RENAME,DELETE,CLEAR ALL");
+    EXPECT_TRUE (panel().getPreview().isVisible());
+
+    press (Lib_Manager_Comp::deleteId);
+    EXPECT_FALSE (panel().getPreview().isVisible()) << "told at once, before the answer";
+    answer (TextInputCont::okId);
+    EXPECT_EQ (library().getNumEntries(), 2);
+    EXPECT_EQ (shownButtons(), "ADD CURRENT,APPLY,LOAD,SAVE,RENAME,DELETE,CLEAR ALL") << "index 2 stays selected";
+
+    press (Lib_Manager_Comp::applyId);
+    press (Lib_Manager_Comp::renameId);
+    press (Lib_Manager_Comp::deleteId);
+    EXPECT_TRUE (processor.applied.empty()) << "nothing past the end";
+    EXPECT_FALSE (panel().getTextInput()->isVisible());
+
+    press (Lib_Manager_Comp::clearAllId);
+    answer (TextInputCont::noId);
+    EXPECT_EQ (library().getNumEntries(), 0);
+    EXPECT_EQ (dialogs.shownDialogs(), juce::String());
+    EXPECT_EQ (shownButtons(), "ADD CURRENT,LOAD");
+
+    for (int i = 0; i < 3; ++i)
+    {
+        press (Lib_Manager_Comp::addCurrentId);
+        answer (TextInputCont::okId);
+    }
+
+    EXPECT_EQ (shownButtons(), "ADD CURRENT,APPLY,LOAD,SAVE,RENAME,DELETE,CLEAR ALL");
+    press (Lib_Manager_Comp::applyId);
+    ASSERT_EQ (processor.applied.size(), 1u);
+    EXPECT_EQ (processor.applied[0], processor.liveChunk) << "the third entry's payload";
+}
+
+TEST_F (LibManagerTest, LoadAsksOnlyWhenChangedClearAlwaysAsks)
+{
+    const auto other = home.getFolder().getChildFile ("other.v53xx_arrlib");
+    other.replaceWithData (libraryImage (2, 40).getData(), libraryImage (2, 40).getSize());
+
+    dialogs.choose (other);
+    press (Lib_Manager_Comp::loadId);
+    EXPECT_EQ (dialogs.shownDialogs(), "o") << "an unchanged list loads at once";
+    EXPECT_EQ (library().getNumEntries(), 2);
+
+    press (Lib_Manager_Comp::clearAllId);
+    ASSERT_TRUE (panel().getTextInput()->isVisible());
+    EXPECT_EQ (panel().getTextInput()->getPrompt().getText(), "Save changes?");
+    answer (TextInputCont::cancelId);
+    EXPECT_EQ (library().getNumEntries(), 2);
+
+    press (Lib_Manager_Comp::addCurrentId);
+    answer (TextInputCont::okId);
+    press (Lib_Manager_Comp::loadId);
+    EXPECT_TRUE (panel().getTextInput()->isVisible()) << "a changed list asks first";
+    EXPECT_EQ (dialogs.shownDialogs(), "o");
+}
+
+TEST_F (LibManagerTest, RenameAndDeleteAskWithTheEntrysName)
+{
+    select (1);
+    press (Lib_Manager_Comp::renameId);
+    auto* input = panel().getTextInput();
+    EXPECT_EQ (input->getPrompt().getText(), "Rename Entry 2:");
+    EXPECT_EQ (input->getEntry().getText(), "Entry 2");
+    EXPECT_TRUE (input->getEntry().isVisible());
+    answer (TextInputCont::cancelId);
+
+    press (Lib_Manager_Comp::deleteId);
+    EXPECT_EQ (input->getPrompt().getText(), "Delete Entry 2 ?");
+    EXPECT_FALSE (input->getEntry().isVisible());
+    EXPECT_FALSE (input->getNoButton().isVisible());
+}
+
+TEST_F (LibManagerTest, CloseRequestsCoalesceIntoOneMessage)
+{
+    ChangeCounter owner;
+    manager->addChangeListener (&owner);
+
+    manager->getTabButton (1201)->press();
+    manager->getTabButton (1201)->press();
+    EXPECT_EQ (manager->resultCode, 1113);
+    MessageLoop::pump (100);
+    EXPECT_EQ (owner.count, 1);
+
+    manager->resultCode = 0;
+    auto& tools = manager->getWindowTools();
+    tools.mouseDown (mouseAt (tools, 40, 10));
+    tools.mouseUp (mouseAt (tools, 40, 10));
+    EXPECT_EQ (manager->resultCode, 1113) << "the whole strip is the close area";
+    manager->removeChangeListener (&owner);
+}
+
+TEST_F (LibManagerTest, ClosingWritesTheListToTheLibraryFile)
+{
+    select (0);
+    press (Lib_Manager_Comp::deleteId);
+    answer (TextInputCont::okId);
+    manager.reset();
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (Lib_Manager_Comp::getLibraryFile().loadFileAsData (written));
+    juce::Array<juce::MemoryBlock> entries;
+    ASSERT_TRUE (ArrangementLibraryFile::decode (written, entries));
+    EXPECT_EQ (entries.size(), 2);
+
+    manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    EXPECT_EQ (library().getNumEntries(), 2) << "reopening reads the written file";
+}
+
+TEST_F (LibManagerTest, EmptiedLibraryReopensEmpty)
+{
+    press (Lib_Manager_Comp::clearAllId);
+    answer (TextInputCont::noId);
+    manager.reset();
+
+    manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    EXPECT_EQ (library().getNumEntries(), 0);
+}
+
+//==============================================================================
+// Real windows: run under xvfb-run; skipped without a display.
+namespace
+{
+    // Without a window manager some of the hints a window sets name atoms that
+    // do not exist. An application ignores such X errors; a test process must
+    // say so itself, or Xlib ends it.
+    void ignoreXErrors()
+    {
+        using Handler = int (*) (void*, void*);
+        using SetHandler = Handler (*) (Handler);
+
+        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY))
+            if (auto* setHandler = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+                setHandler ([] (void*, void*) { return 0; });
+    }
+
+    class LibManagerWindow : public LibManagerTest
+    {
+    protected:
+        void SetUp() override
+        {
+            if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+                GTEST_SKIP() << "no display";
+
+            ignoreXErrors();
+
+            mainWindow = std::make_unique<juce::DocumentWindow> ("Main", juce::Colours::grey, 0, true);
+            mainWindow->setBounds (300, 200, 1024, 768);
+        }
+
+        void TearDown() override
+        {
+            window.reset();
+            mainWindow.reset();
+        }
+
+        std::unique_ptr<juce::DocumentWindow> mainWindow;
+        std::unique_ptr<Lib_Manager_Win> window;
+        ChangeCounter owner;
+    };
+}
+
+TEST_F (LibManagerWindow, OpensOverTheMainWindowsSpanAtTheTopOnce)
+{
+    openLibraryManagerWindow (window, *mainWindow, processor, model, &owner);
+    ASSERT_NE (window, nullptr);
+    auto* first = window.get();
+
+    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (300, 0, 1024, 768));
+    EXPECT_EQ (window->getTitleBarHeight(), 0);
+    EXPECT_TRUE (window->isAlwaysOnTop());
+    EXPECT_TRUE (window->isVisible());
+    EXPECT_EQ (window->content->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
+    EXPECT_EQ (window->content->window, window.get());
+
+    openLibraryManagerWindow (window, *mainWindow, processor, model, &owner);
+    EXPECT_EQ (window.get(), first) << "a second opening only brings it to the front";
+
+    window->content->getTabButton (1201)->press();
+    MessageLoop::pump (50);
+    EXPECT_EQ (owner.count, 1);
+}
+
+TEST_F (LibManagerWindow, DragsOnlyFromTheTitleStrip)
+{
+    openLibraryManagerWindow (window, *mainWindow, processor, model, &owner);
+    auto& content = *window->content;
+
+    content.mouseDown (mouseAt (content, 500, 20));
+    content.mouseDrag (mouseAt (content, 540, 50));
+    EXPECT_EQ (window->getPosition(), juce::Point<int> (300, 0));
+
+    content.mouseDown (mouseAt (content, 500, 19));
+    content.mouseDrag (mouseAt (content, 540, 49));
+    EXPECT_EQ (window->getPosition(), juce::Point<int> (340, 30));
+}
+
+TEST (LibManagerDefaultLibrary, OpensTheFiveDefaultEntriesAndWritesThemOnClose)
+{
+    TempHome home;
+    FakeArrangementProcessor processor;
+    MidiCntrState model;
+    const auto file = Lib_Manager_Comp::getLibraryFile();
+    ASSERT_FALSE (file.exists());
+
+    auto manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    auto& library = manager->getLibraryPanel()->getLibrary();
+    EXPECT_EQ (library.getNumEntries(), 5);
+    EXPECT_FALSE (library.hasChanged());
+    manager.reset();
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (file.loadFileAsData (written));
+    EXPECT_EQ (written, FactoryPresets::getDefaultLibrary());
+    EXPECT_EQ (written.getSize(), 3205u);
+}
