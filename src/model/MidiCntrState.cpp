@@ -163,17 +163,18 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     if (busy.load())
         return;
 
-    inbox.push (message);
+    gatherIncomingMessage (message);
 }
 
-// The framework hands complete system-exclusive messages to
-// handleIncomingMidiMessage; the pieces before that need nothing here.
+// The bytes gathered so far go on as they are, whatever busy says.
 void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double)
 {
+    flushPartialSysex();
 }
 
-void MidiCntrState::processIncomingMessage (const juce::MidiMessage&)
+void MidiCntrState::processIncomingMessage (const juce::MidiMessage& message)
 {
+    dispatchIncomingMessage (message);
 }
 
 void MidiCntrState::processWaitingMessages()

@@ -219,6 +219,46 @@ public:
     // A change of a parameter-table row, sent as the row's send kind says.
     void sendParameter (int row, int value);
 
+    //==== Input and transfer: begin ===============================================
+    // MIDI input thread: sorts one incoming message. Channel messages and each
+    // completed system-exclusive message go on to deliverCompleteMessage; the
+    // other pieces only complete a system-exclusive message being gathered.
+    void gatherIncomingMessage (const juce::MidiMessage& message);
+    // MIDI input thread: hands the bytes gathered so far on as they are.
+    void flushPartialSysex();
+    // Where gathering hands complete messages (the inbox of the message thread).
+    void deliverCompleteMessage (const juce::MidiMessage& message);
+
+    // Message thread: one complete message, as it came off the wire.
+    void dispatchIncomingMessage (const juce::MidiMessage& message);
+
+    void handleIncomingController (int channel, int controller, int value);
+    void handleIncomingProgramChange (const juce::MidiMessage& message);
+    void handleIncomingNote (const juce::MidiMessage& message);
+    void handleIncomingPitchBend (const juce::MidiMessage& message);
+
+    // A complete system-exclusive message from its F0.
+    void handleSysex (juce::Array<juce::uint8> bytes);
+
+    // Reply handlers; block is the message without its F0.
+    void storeReceivedProgram (NV3Class& objects, const juce::MemoryBlock& block, int id);
+    void storeReceivedSetup (NV3Class& objects, const juce::MemoryBlock& block, int id);
+    void storeSetupInfo (ObjMultiInfoClass& holder, const juce::MemoryBlock& block);
+    void storeProgramEditReply (NV3Class& objects, const juce::MemoryBlock& block, int location, int selector, int extra);
+    void storeMasterReply (NV3Class& objects, const juce::MemoryBlock& block, int selector);
+    void storeSetupEditReply (NV3Class& objects, const juce::MemoryBlock& block, int selector, int extra);
+    void storeType13Reply (NV3Class& objects, const juce::MemoryBlock& block, int selector);
+
+    // Identity: the request, and the step every identity reply runs.
+    void sendIdentityRequest();
+    void handleIdentityReply (const juce::Array<juce::uint8>& bytes);
+
+    // Starts a single-object transfer: kind 2 a program, 11 a setup; id 1 or more.
+    void requestObject (int kind, int id);
+
+    static constexpr int maximumSysexSize = 65536;
+    //==== Input and transfer: end =================================================
+
     //==============================================================================
     // Event queues and listeners, built last and destroyed first.
     juce::Array<int> stateEvents;

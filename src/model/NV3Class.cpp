@@ -1,5 +1,7 @@
 #include "model/NV3Class.h"
 
+#include "link/FIFO_Class.h"
+
 template <typename Holder>
 Holder* NV3Class::createHiddenChild()
 {
@@ -22,6 +24,7 @@ NV3Class::NV3Class()
     multi = createHiddenChild<ObjMultiClass>();
     fxChainBank = createHiddenChild<ObjFXChainClass>();
     master = createHiddenChild<ObjMasterClass>();
+    transfer = createHiddenChild<FIFO_Class>();
 }
 
 NV3Class::~NV3Class()

@@ -38,7 +38,7 @@ public:
 
     juce::Array<int> channelNumbers;
     juce::OwnedArray<ObjProgramEditClass> programEdits;
-    FIFO_Class* transfer = nullptr; // the transfer receiver; not yet created here
+    FIFO_Class* transfer = nullptr; // the transfer receiver
     ObjProgramBankClass* programBank = nullptr;
     int currentSetup = 1;
     ObjSetupBankClass* setupBank = nullptr;

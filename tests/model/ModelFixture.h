@@ -13,8 +13,9 @@
 
 using Bytes = FakeMidiPortLayer::Bytes;
 
-// Indexes a bank text built by the fixtures into a holder; an empty record
-// follows the last one so that every record has a length.
+// Indexes a bank text built by the fixtures into a holder. Ids between and
+// after the records get empty records: a record's length reaches to the next
+// id's record.
 inline void loadFixtureBank (ObjBankHolder& holder, int typeCode, const std::map<int, juce::MemoryBlock>& records)
 {
     fixtures::BankTextBuilder builder (typeCode);
@@ -22,6 +23,9 @@ inline void loadFixtureBank (ObjBankHolder& holder, int typeCode, const std::map
 
     for (const auto& [id, body] : records)
     {
+        if (id > lastId + 1)
+            builder.addEmptyRecords (lastId + 1, id - 1);
+
         builder.addRecord (id, body);
         lastId = id;
     }

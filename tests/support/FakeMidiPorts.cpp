@@ -15,6 +15,7 @@ struct FakeMidiPortLayer::State
     std::map<juce::String, PortCounts> inputCounts;
     std::map<juce::String, PortCounts> outputCounts;
     std::vector<FakeInput*> openInputs;
+    std::function<void (const juce::String&, const FakeMidiPortLayer::Bytes&)> sendObserver;
 };
 
 namespace
@@ -53,7 +54,11 @@ namespace
             for (const auto metadata : buffer)
                 block.messages.push_back ({ { metadata.data, metadata.data + metadata.numBytes },
                                             metadata.samplePosition });
-            state->sent.push_back (std::move (block));
+            state->sent.push_back (block);
+
+            if (state->sendObserver)
+                for (const auto& message : block.messages)
+                    state->sendObserver (identifier, message.bytes);
         }
 
     private:
@@ -182,6 +187,25 @@ int FakeMidiPortLayer::deliver (const juce::String& identifier, const juce::Midi
         }
     }
     return deliveries;
+}
+
+int FakeMidiPortLayer::deliverPartialSysex (const juce::String& identifier)
+{
+    int deliveries = 0;
+    for (auto* input : std::vector<State::FakeInput*> (state->openInputs))
+    {
+        if (input->identifier == identifier && input->running)
+        {
+            input->callback.handlePartialSysexMessage (nullptr, nullptr, 0, 0.0);
+            ++deliveries;
+        }
+    }
+    return deliveries;
+}
+
+void FakeMidiPortLayer::setSendObserver (std::function<void (const juce::String&, const Bytes&)> observer)
+{
+    state->sendObserver = std::move (observer);
 }
 
 juce::Array<MidiPortInfo> FakeMidiPortLayer::listInputs()

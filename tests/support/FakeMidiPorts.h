@@ -2,6 +2,7 @@
 
 #include "link/MidiPortLayer.h"
 
+#include <functional>
 #include <vector>
 
 // A MIDI system for tests: ports that a test adds, removes and reorders, outputs
@@ -56,6 +57,13 @@ public:
 
     // Hands a message to every open, started input on the port; returns how many took it.
     int deliver (const juce::String& identifier, const juce::MidiMessage& message);
+    // Tells every open, started input on the port that a system-exclusive
+    // message is still arriving (the bytes of the piece are not passed on).
+    int deliverPartialSysex (const juce::String& identifier);
+
+    // Called with every message an output is given, after it was recorded, on
+    // the thread that sends it. Set it before the outputs are used.
+    void setSendObserver (std::function<void (const juce::String& identifier, const Bytes& message)> observer);
 
     juce::Array<MidiPortInfo> listInputs() override;
     juce::Array<MidiPortInfo> listOutputs() override;

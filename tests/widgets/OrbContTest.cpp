@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "widgets/EmbeddedImages.h"
 #include "widgets/OrbCont.h"
 #include "widgets/OrbResor.h"
 
@@ -295,4 +296,43 @@ TEST_F (OrbContTest, CapPainterDrawsShadowAndTheStylesCell)
     const auto doubled = paintCap (0, 3, 2.0f);
     EXPECT_TRUE (WidgetTest::isBlank (doubled, { 0, 0, 80, 43 }));
     EXPECT_FALSE (WidgetTest::isBlank (doubled, { 20, 50, 20, 10 }));
+}
+
+TEST_F (OrbContTest, PaintsTheKnobFrameTheLampAlphaAndTheDrawbarLift)
+{
+    // Knob of 70 px with a label: strip at (int (70 / 2 - 27), 10), 54 px, from frame × 108.
+    OrbCont knob (images);
+    knob.setup (1, "Knob", 0, 0, 70, 80, 0, 127, 3);
+    knob.setValueAndText (64, {});
+    const auto reference = WidgetTest::paintWith (70, 80, [this] (juce::Graphics& g)
+    {
+        g.drawImage (images.knobBackground, 14, 20, 47, 47, 0, 0, 47, 47);
+        g.drawImage (images.knobLarge, 8, 10, 54, 54, 32 * 108, 0, 108, 108);
+    });
+    EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (knob), { 8, 14, 54, 44 }, reference, { 8, 14 }, 3));
+
+    // Lamp over nothing: its pixels carry the lamp's opacity.
+    for (auto [value, alpha] : { std::pair<int, int> { 0, 0x66 }, std::pair<int, int> { 1, 0xe6 } })
+    {
+        auto lamp = make (1, 0, 1, value);
+        const auto image = WidgetTest::paint (*lamp);
+        const auto centre = image.getPixelAt ((60 - 19) / 2 + 9, (180 - 12) / 2 + 6);
+        EXPECT_NEAR ((int) centre.getAlpha(), alpha, 2) << value;
+    }
+
+    // Drawbars: the 32 × 151 picture raised by the lift.
+    struct Case { int maximum, value, lift; };
+    for (const auto& c : { Case { 8, 3, -36 }, Case { 8, 0, -3 }, Case { 8, 8, -91 }, Case { 127, 100, -75 }, Case { 64, 30, -3 } })
+    {
+        SCOPED_TRACE (juce::String (c.maximum) + "/" + juce::String (c.value));
+        OrbCont drawbar (images);
+        drawbar.setup (1, {}, 0, 0, 40, 170, 0, c.maximum, 77);
+        drawbar.setValueAndText (c.value, {});
+        drawbar.images[0] = getEmbeddedImage ("drawbar_white.png");
+        const auto expected = WidgetTest::paintWith (40, 170, [&] (juce::Graphics& g)
+        {
+            g.drawImage (drawbar.images[0], 4, c.lift, 32, 151, 0, 0, 32, 151);
+        });
+        EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (drawbar), { 4, 12, 32, 40 }, expected, { 4, 12 }, 2));
+    }
 }
