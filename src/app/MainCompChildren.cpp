@@ -4,7 +4,9 @@
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/KeyBrd.h"
+#include "performance/KeyBrd.h"
+#include "performance/OctaveKeyClass.h"
+#include "performance/WheelCnt.h"
 #include "model/MidiCntrState.h"
 #include "widgets/WinMovCan.h"
 
@@ -53,15 +55,15 @@ void MainComp::createKeyboardPanel()
     keyboard->setAlwaysOnTop (true);
     keyboard->addChangeListener (this);
 
-    auto& strip = keyboard->octaveStrip;
-    strip.firstNote = juce::jlimit (0, 127, model.keyboardOctave * 12);
-    strip.octave = strip.firstNote / 12;
+    auto& strip = keyboard->getOctaveStrip();
+    strip.lowestNote = juce::jlimit (0, 127, model.keyboardOctave * 12);
+    strip.octave = strip.lowestNote / 12;
     strip.repaint();
     strip.addChangeListener (this);
 
     keyboard->setBounds (0, getHeight() - keyboardHeight, getWidth(), keyboardHeight);
-    keyboard->modulationWheel.addChangeListener (this);
-    keyboard->pitchWheel.addChangeListener (this);
+    keyboard->getModWheel().addChangeListener (this);
+    keyboard->getPitchWheel().addChangeListener (this);
 }
 
 void MainComp::createAppBar()

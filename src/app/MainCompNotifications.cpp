@@ -4,7 +4,9 @@
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/KeyBrd.h"
+#include "performance/KeyBrd.h"
+#include "performance/OctaveKeyClass.h"
+#include "performance/WheelCnt.h"
 #include "app/standins/MIDI_Setup.h"
 #include "app/standins/kontrols.h"
 #include "model/MidiCntrState.h"
@@ -73,7 +75,7 @@ bool MainComp::handleKeyboardPanelReport (juce::ChangeBroadcaster* source)
 
     if (source == keyboard)
     {
-        switch (keyboard->reportCode)
+        switch (keyboard->eventCode)
         {
             case AppFoot::releaseCode:
                 dockKeyboard (keyboard->getY() <= keyboardClosesBelowY);
@@ -98,9 +100,9 @@ bool MainComp::handleKeyboardPanelReport (juce::ChangeBroadcaster* source)
         return true;
     }
 
-    if (source == &keyboard->modulationWheel)
+    if (source == &keyboard->getModWheel())
     {
-        const int value = keyboard->modulationWheel.position;
+        const int value = (int) keyboard->getModWheel().value;
         model.sendModWheel (keyboardChannel, value);
 
         if (controlsShown && controls != nullptr)
@@ -109,9 +111,9 @@ bool MainComp::handleKeyboardPanelReport (juce::ChangeBroadcaster* source)
         return true;
     }
 
-    if (source == &keyboard->pitchWheel)
+    if (source == &keyboard->getPitchWheel())
     {
-        const int value = keyboard->pitchWheel.position;
+        const int value = (int) keyboard->getPitchWheel().value;
         model.sendPitchBend (keyboardChannel, value * pitchWheelStep);
 
         if (controlsShown && controls != nullptr)

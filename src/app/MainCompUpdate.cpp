@@ -2,7 +2,9 @@
 
 #include "app/AppFoot.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/KeyBrd.h"
+#include "performance/KeyBrd.h"
+#include "performance/OctaveKeyClass.h"
+#include "performance/WheelCnt.h"
 #include "app/standins/MIDI_Setup.h"
 #include "app/standins/kontrols.h"
 #include "model/MidiCntrState.h"
@@ -131,15 +133,7 @@ void MainComp::refreshMidiSetupPorts()
 // Brought into the wheel's range; nothing is sent to the instrument.
 void MainComp::setWheel (bool pitch, int value)
 {
-    auto& wheel = pitch ? keyboard->pitchWheel : keyboard->modulationWheel;
-    const int clamped = juce::jlimit ((int) wheel.minimum, (int) wheel.maximum, value);
-
-    if ((float) clamped != wheel.value)
-    {
-        wheel.value = (float) clamped;
-        wheel.position = (int) ((float) clamped * wheel.scale);
-        wheel.repaint();
-    }
+    (pitch ? keyboard->getPitchWheel() : keyboard->getModWheel()).setValue (value);
 }
 
 void MainComp::handleParameterEvent (int row, int value)

@@ -3,8 +3,9 @@
 #include "app/AppFoot.h"
 #include "app/ShellFixture.h"
 #include "app/standins/ChMixerComp.h"
-#include "app/standins/KeyBrd.h"
 #include "app/standins/kontrols.h"
+#include "performance/KeyBrd.h"
+#include "performance/WheelCnt.h"
 #include "support/MessageLoop.h"
 #include "widgets/OrbBut.h"
 
@@ -157,7 +158,7 @@ TEST_F (MainCompTest, FooterAndKeyboardReportsMoveThePanel)
 
         if (c.fromKeyboard)
         {
-            keyboard.reportCode = c.code;
+            keyboard.eventCode = c.code;
             main->changeListenerCallback (&keyboard);
         }
         else
@@ -180,17 +181,17 @@ TEST_F (MainCompTest, WheelsSendOnTheKeyboardChannelOnlyWhileThePanelIsShown)
     showControllersPage();
     auto& keyboard = *main->keyboard;
 
-    keyboard.modulationWheel.position = 77;
-    main->changeListenerCallback (&keyboard.modulationWheel);
+    keyboard.getModWheel().setValue (77);
+    main->changeListenerCallback (&keyboard.getModWheel());
     EXPECT_TRUE (ports.takeSentBytes().empty());
 
     model->keyboardPanelFlag = 1;
-    main->changeListenerCallback (&keyboard.modulationWheel);
+    main->changeListenerCallback (&keyboard.getModWheel());
     EXPECT_EQ (ports.takeSentBytes(), (Bytes { 0xb2, 0x01, 77 }));
     EXPECT_EQ (main->controls->lastModWheel, std::make_pair (2, 77));
 
-    keyboard.pitchWheel.position = 10;
-    main->changeListenerCallback (&keyboard.pitchWheel);
+    keyboard.getPitchWheel().setValue (10);
+    main->changeListenerCallback (&keyboard.getPitchWheel());
     EXPECT_EQ (ports.takeSentBytes(), (Bytes { 0xe2, 0x00, 0x0a }));
     EXPECT_EQ (main->controls->lastPitchBend, std::make_pair (2, 10));
 }
@@ -250,10 +251,10 @@ TEST_F (MainCompTest, AsyncUpdateHandlesStateEventsThenParameterEvents)
     main->handleAsyncUpdate();
 
     EXPECT_EQ (main->mixer->meterLevels[2], 80);
-    EXPECT_EQ (keyboard.modulationWheel.value, 50.0f);
-    EXPECT_EQ (keyboard.modulationWheel.position, 50);
+    EXPECT_EQ (keyboard.getModWheel().value, 50.0f);
+    EXPECT_EQ (keyboard.getModWheel().getFrame(), 13);
     EXPECT_EQ (main->controls->lastModWheel, std::make_pair (5, 99));
-    EXPECT_EQ (keyboard.pitchWheel.value, 64.0f);
+    EXPECT_EQ (keyboard.getPitchWheel().value, 64.0f);
     EXPECT_EQ (main->controls->lastPitchBend, std::make_pair (2, 64));
     ASSERT_EQ (main->mixer->shownLog.size(), 1u);
     EXPECT_EQ (main->mixer->shownLog[0], std::make_pair (ParameterTable::channelParameterRow (2, 11), 42));
@@ -265,11 +266,11 @@ TEST_F (MainCompTest, AsyncUpdateHandlesStateEventsThenParameterEvents)
     EXPECT_EQ (main->controls->lastValue, std::make_pair (ParameterTable::controllerRow (0, 7), -3));
 
     // The wheel is brought into its range and nothing is sent for it.
-    keyboard.modulationWheel.maximum = 100.0f;
+    keyboard.getModWheel().maximum = 100.0f;
     ports.takeSentBytes();
     model->postStateEvent (0xb0, 2, 1, 127);
     main->handleAsyncUpdate();
-    EXPECT_EQ (keyboard.modulationWheel.value, 100.0f);
+    EXPECT_EQ (keyboard.getModWheel().value, 100.0f);
     EXPECT_TRUE (ports.takeSentBytes().empty());
 }
 
