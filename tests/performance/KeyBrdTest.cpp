@@ -12,21 +12,22 @@ using WidgetTest::mouseAt;
 
 namespace
 {
-    juce::StringArray labelTexts (const KeyBrd& panel)
+    juce::String labelTexts (const KeyBrd& panel)
     {
         juce::StringArray texts;
         for (int k = 0; k < KeyBrd::labelCount; ++k)
             texts.add (panel.getKeyLabel (k).text);
-        return texts;
+        return texts.joinIntoString (" ");
     }
 
-    juce::StringArray expectedLabels (int octave)
+    // The 21 names from C of the octave up to B two octaves higher; the 22nd label stays empty.
+    juce::String expectedLabels (int octave)
     {
         juce::StringArray texts;
         for (int k = 0; k < 21; ++k)
-            texts.add (juce::String ("CDEFGAB"[k % 7]) + "-" + juce::String (octave + k / 7));
+            texts.add (juce::String::charToString ("CDEFGAB"[k % 7]) + "-" + juce::String (octave + k / 7));
         texts.add ({});
-        return texts;
+        return texts.joinIntoString (" ");
     }
 
     juce::Image paintedButton (OrbBut& button)
@@ -132,7 +133,9 @@ TEST_F (KeyboardPanelTest, RelabellingKeepsModelStripAndLabelsInStep)
         EXPECT_EQ (labelTexts (*panel), expectedLabels (c.octave)) << c.octave;
     }
 
-    EXPECT_EQ (panel->getKeyLabel (20).text, "B-9");  // names notes the keys cannot play
+    panel->relabelKeys (9);  // names notes that the keys cannot play
+    EXPECT_EQ (panel->getKeyLabel (0).text, "C-9");
+    EXPECT_EQ (panel->getKeyLabel (20).text, "B-11");
 }
 
 TEST_F (KeyboardPanelTest, StripReleaseMovesTheOctaveAndSilencesEveryNote)
