@@ -1,3 +1,5 @@
+#include "LibraryTestSupport.h"
+
 #include "library/LibBut.h"
 #include "library/TextInputCont.h"
 #include "widgets/WidgetTestSupport.h"
@@ -23,9 +25,7 @@ namespace
 
     juce::MouseEvent click (juce::Component& c, juce::ModifierKeys mods, int clicks = 1)
     {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, mods, 1.0f,
-                                 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { 5.0f, 5.0f }, now, clicks, false);
+        return LibraryTest::mouseAt (c, 5, 5, mods, clicks);
     }
 
     juce::Rectangle<int> boundsOf (const LibBut& b) { return b.getBounds(); }

@@ -16,16 +16,6 @@ using namespace LibraryTest;
 
 namespace
 {
-    juce::MemoryBlock libraryImage (const juce::StringArray& names)
-    {
-        juce::Array<juce::MemoryBlock> entries;
-
-        for (const auto& name : names)
-            entries.add (LibraryEntry::make (name, makeArrangementChunk ({ 1, 2 })));
-
-        return ArrangementLibraryFile::encode (entries);
-    }
-
     struct NotificationLog : LIB_Listener
     {
         NotificationLog (std::vector<juce::String>& logToUse, juce::String nameToUse)
@@ -36,13 +26,6 @@ namespace
         std::vector<juce::String>& log;
         juce::String name;
     };
-
-    juce::MouseEvent pressAt (juce::Component& c, int x, int y)
-    {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { (float) x, (float) y }, {},
-                                 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { (float) x, (float) y }, now, 1, false);
-    }
 
     // A panel over three entries ("Entry 1" to "Entry 3") with entry 2 selected.
     class LibClassTest : public ::testing::Test
@@ -59,7 +42,7 @@ namespace
         {
             panel.reset();
             libraryFile.deleteFile();
-            panel = std::make_unique<LibClass> (processor, &programs, libraryFile, libraryImage (names));
+            panel = std::make_unique<LibClass> (processor, &programs, libraryFile, libraryImageOf (names));
             panel->setSize (1024, 676);
             panel->addLibraryListener (&notifications);
         }
@@ -67,7 +50,7 @@ namespace
         void select (int row)
         {
             auto& list = panel->getLibrary();
-            list.mouseDown (pressAt (list, 100, row * OrbFile::rowHeight + 5));
+            list.mouseDown (mouseAt (list, 100, row * OrbFile::rowHeight + 5));
             list.dispatchPendingMessages();
         }
 
@@ -148,7 +131,7 @@ TEST_F (LibClassTest, AnswersChangeTheListAsAsked)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto image = libraryImage ({ "Other 1", "Other 2" });
+        const auto image = libraryImageOf ({ "Other 1", "Other 2" });
         otherFile.replaceWithData (image.getData(), image.getSize());
         saveFile.deleteFile();
 
@@ -202,7 +185,7 @@ TEST_F (LibClassTest, DestructionWritesTheListWhateverChangedSays)
 
     juce::MemoryBlock written;
     ASSERT_TRUE (libraryFile.loadFileAsData (written));
-    EXPECT_EQ (written, libraryImage ({ "Entry 1", "Entry 2", "Entry 3" }));
+    EXPECT_EQ (written, libraryImageOf ({ "Entry 1", "Entry 2", "Entry 3" }));
 }
 
 //==============================================================================

@@ -17,36 +17,12 @@ using namespace LibraryTest;
 
 namespace
 {
-    juce::MemoryBlock libraryImage (int count, int firstProgram = 1)
-    {
-        juce::Array<juce::MemoryBlock> entries;
-
-        for (int i = 0; i < count; ++i)
-            entries.add (LibraryEntry::make ("Entry " + juce::String (i + 1),
-                                             makeArrangementChunk ({ firstProgram + i })));
-
-        return ArrangementLibraryFile::encode (entries);
-    }
-
-    juce::MouseEvent mouseAt (juce::Component& c, int x, int y)
-    {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { (float) x, (float) y }, {},
-                                 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { (float) x, (float) y }, now, 1, false);
-    }
-
-    struct ChangeCounter : juce::ChangeListener
-    {
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-        int count = 0;
-    };
-
     class LibManagerTest : public ::testing::Test
     {
     protected:
         LibManagerTest()
         {
-            const auto image = libraryImage (3);
+            const auto image = libraryImageOf ({ "Entry 1", "Entry 2", "Entry 3" });
             Lib_Manager_Comp::getLibraryFile().getParentDirectory().createDirectory();
             Lib_Manager_Comp::getLibraryFile().replaceWithData (image.getData(), image.getSize());
             manager = std::make_unique<Lib_Manager_Comp> (processor, model);
@@ -159,7 +135,7 @@ TEST_F (LibManagerTest, ButtonsFollowTheListAndTheSelection)
 TEST_F (LibManagerTest, LoadAsksOnlyWhenChangedClearAlwaysAsks)
 {
     const auto other = home.getFolder().getChildFile ("other.v53xx_arrlib");
-    other.replaceWithData (libraryImage (2, 40).getData(), libraryImage (2, 40).getSize());
+    other.replaceWithData (libraryImageOf ({ "Other 1", "Other 2" }, 40).getData(), libraryImageOf ({ "Other 1", "Other 2" }, 40).getSize());
 
     dialogs.choose (other);
     press (Lib_Manager_Comp::loadId);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "library/ArrangementLibraryFile.h"
 #include "library/FileMan.h"
+#include "library/LibraryEntry.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -8,6 +10,21 @@
 
 namespace LibraryTest
 {
+    // A mouse event at (x, y) of the component, as if the press began there.
+    inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y, juce::ModifierKeys mods = {}, int clicks = 1)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        const juce::Point<float> position ((float) x, (float) y);
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods, 1.0f, 0.0f,
+                                 0.0f, 0.0f, 0.0f, &c, &c, now, position, now, clicks, false);
+    }
+
+    struct ChangeCounter : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    };
+
     // A single-arrangement chunk: marker, version, a 300-byte record whose
     // bytes 24-55 hold the 16 channel programs.
     inline juce::MemoryBlock makeArrangementChunk (const std::array<int, 16>& programs, int size = 329)
@@ -28,6 +45,18 @@ namespace LibraryTest
 
         chunk.setSize ((size_t) size);
         return chunk;
+    }
+
+    // A library file image of entries with these names, each carrying an
+    // arrangement whose first channel plays program firstProgram + its index.
+    inline juce::MemoryBlock libraryImageOf (const juce::StringArray& names, int firstProgram = 1)
+    {
+        juce::Array<juce::MemoryBlock> entries;
+
+        for (int i = 0; i < names.size(); ++i)
+            entries.add (LibraryEntry::make (names[i], makeArrangementChunk ({ firstProgram + i })));
+
+        return ArrangementLibraryFile::encode (entries);
     }
 
     // Stands in for the processor: hands out a fixed chunk for the live

@@ -1,3 +1,5 @@
+#include "LibraryTestSupport.h"
+
 #include "library/ArrangementLibraryFile.h"
 #include "library/LibraryEntry.h"
 #include "library/OrbFile.h"
@@ -6,6 +8,8 @@
 #include "widgets/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace LibraryTest;
 
 namespace
 {
@@ -28,19 +32,6 @@ namespace
 
         return ArrangementLibraryFile::encode (entries);
     }
-
-    juce::MouseEvent pressAt (juce::Component& c, int x, int y, juce::ModifierKeys mods = {})
-    {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { (float) x, (float) y }, mods,
-                                 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { (float) x, (float) y }, now, 1, false);
-    }
-
-    struct ChangeCounter : juce::ChangeListener
-    {
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-        int count = 0;
-    };
 
     // A list of 334 x 170 (five visible rows) in a fresh HOME.
     class OrbFileTest : public ::testing::Test
@@ -152,7 +143,7 @@ TEST_F (OrbFileTest, OpenUsesTheDefaultOnlyWhenTheFileIsMissingOrAFolder)
 TEST_F (OrbFileTest, SelectionSurvivesAddingDeletingAndRefreshing)
 {
     fill (3);
-    list.mouseDown (pressAt (list, 100, 2 * OrbFile::rowHeight + 5));
+    list.mouseDown (mouseAt (list, 100, 2 * OrbFile::rowHeight + 5));
     EXPECT_EQ (list.getSelectedEntry(), 2);
 
     list.addEntry ("New", {});
@@ -174,7 +165,7 @@ TEST_F (OrbFileTest, SelectionSurvivesAddingDeletingAndRefreshing)
 TEST_F (OrbFileTest, DeletingTheOnlyEntryLeavesAnEmptyList)
 {
     fill (1);
-    list.mouseDown (pressAt (list, 100, 5));
+    list.mouseDown (mouseAt (list, 100, 5));
     list.removeSelectedEntry();
     EXPECT_EQ (list.getNumEntries(), 0);
     EXPECT_EQ (list.getSelectedRow(), -1);
@@ -198,16 +189,16 @@ TEST_F (OrbFileTest, PressesSelectOnlyInTheRowAreaAndClampToTheLastRow)
         OrbFile fresh (list.getLibraryFile(), 302);
         fresh.setSize (334, 170);
         fresh.loadLibraryImage (imageOf (3));
-        fresh.mouseDown (pressAt (fresh, c.x, c.y));
+        fresh.mouseDown (mouseAt (fresh, c.x, c.y));
         EXPECT_EQ (fresh.getSelectedEntry(), c.expectedEntry) << c.x << ", " << c.y;
     }
 
-    list.mouseDown (pressAt (list, 50, 40));
+    list.mouseDown (mouseAt (list, 50, 40));
     EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return changes.count > 0; }));
 
     OrbFile empty (list.getLibraryFile(), 302);
     empty.setSize (334, 170);
-    empty.mouseDown (pressAt (empty, 50, 5));
+    empty.mouseDown (mouseAt (empty, 50, 5));
     EXPECT_EQ (empty.getSelectedEntry(), -1);
 }
 
@@ -215,7 +206,7 @@ TEST_F (OrbFileTest, WheelAndScrollBarActOnlyWithMoreRowsThanVisible)
 {
     fill (5);
     WidgetTest::wheel (list, -1.0f);
-    list.mouseDown (pressAt (list, 310, 160));
+    list.mouseDown (mouseAt (list, 310, 160));
     EXPECT_EQ (list.getFirstVisibleRow(), 0);
 
     fill (12);
@@ -234,54 +225,54 @@ TEST_F (OrbFileTest, WheelAndScrollBarActOnlyWithMoreRowsThanVisible)
 TEST_F (OrbFileTest, ScrollBarArrowAreasRepeatUntilRelease)
 {
     fill (12);
-    list.mouseDown (pressAt (list, 310, 160));   // below the thumb
+    list.mouseDown (mouseAt (list, 310, 160));   // below the thumb
     EXPECT_EQ (list.getFirstVisibleRow(), 1);
 
     MessageLoop::pumpUntil ([this] { return list.getFirstVisibleRow() >= 3; }, 2000);
-    list.mouseUp (pressAt (list, 310, 160));
+    list.mouseUp (mouseAt (list, 310, 160));
     const auto stoppedAt = list.getFirstVisibleRow();
     EXPECT_GE (stoppedAt, 3);
     MessageLoop::pump (450);
     EXPECT_EQ (list.getFirstVisibleRow(), stoppedAt);
 
-    list.mouseDown (pressAt (list, 310, 0));     // above the thumb
+    list.mouseDown (mouseAt (list, 310, 0));     // above the thumb
     EXPECT_EQ (list.getFirstVisibleRow(), stoppedAt - 1);
-    list.mouseUp (pressAt (list, 310, 0));
+    list.mouseUp (mouseAt (list, 310, 0));
 }
 
 TEST_F (OrbFileTest, ThumbDragFollowsThePointer)
 {
     fill (12);
     // Travel T = 5 * 34 - 43 = 127 for 7 hidden rows.
-    list.mouseDown (pressAt (list, 310, 10));
+    list.mouseDown (mouseAt (list, 310, 10));
     struct Case { int y, row; };
     const Case cases[] = { { 86, 3 }, { 150, 7 }, { 400, 7 }, { 23, 0 }, { -50, 0 }, { 60, 2 } };
 
     for (const auto& c : cases)
     {
-        list.mouseDrag (pressAt (list, 310, c.y));
+        list.mouseDrag (mouseAt (list, 310, c.y));
         EXPECT_EQ (list.getFirstVisibleRow(), c.row) << c.y;
     }
 
-    list.mouseUp (pressAt (list, 310, 60));
+    list.mouseUp (mouseAt (list, 310, 60));
     EXPECT_EQ (list.getThumbY(), 2 * 127 / 7);
 }
 
 TEST_F (OrbFileTest, DragPastTheEdgesScrollsOneRowPerEvent)
 {
     fill (12);
-    list.mouseDown (pressAt (list, 100, 5));
-    list.mouseDrag (pressAt (list, 100, 200));
-    list.mouseDrag (pressAt (list, 100, 201));
+    list.mouseDown (mouseAt (list, 100, 5));
+    list.mouseDrag (mouseAt (list, 100, 200));
+    list.mouseDrag (mouseAt (list, 100, 201));
     EXPECT_EQ (list.getFirstVisibleRow(), 2);
-    list.mouseDrag (pressAt (list, 100, -3));
+    list.mouseDrag (mouseAt (list, 100, -3));
     EXPECT_EQ (list.getFirstVisibleRow(), 1);
 }
 
 TEST_F (OrbFileTest, PaintsRowsSelectionAndScrollTrack)
 {
     fill (3);
-    list.mouseDown (pressAt (list, 100, OrbFile::rowHeight + 5));
+    list.mouseDown (mouseAt (list, 100, OrbFile::rowHeight + 5));
     auto image = WidgetTest::paint (list);
 
     EXPECT_EQ (image.getPixelAt (250, 17), juce::Colour (0xff3b3b43));
