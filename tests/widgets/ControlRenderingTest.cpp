@@ -140,6 +140,8 @@ namespace
         { 202, 60, 30, 0, 9, "Slot", {} },
         { 203, 34, 11, 0, 2, {}, {} },
         { 2, 40, 30, 0, 9, "Other", {} },
+        { 5, 40, 30, 0, 1, "Toggle", {} },
+        { 9, 40, 30, 0, 127, {}, {} },
     };
 
     struct TesCase { int type; int w, h; int minimum, maximum; bool showLabel; };
@@ -150,11 +152,13 @@ namespace
         { 101, 40, 36, 0, 1, true }, { 3, 70, 82, 0, 127, true }, { 4, 40, 186, 0, 127, true },
         { 40, 300, 36, 0, 127, true }, { 51, 34, 11, 0, 1, false }, { 52, 34, 11, 0, 1, false },
         { 53, 80, 20, 0, 127, false }, { 203, 34, 11, 0, 2, false }, { 2, 40, 30, 0, 9, true },
+        { 9, 40, 30, 0, 127, true }, { 13, 40, 30, 0, 1, true },
     };
 
     bool drawsNothingOfItsOwn (int type, bool bound)
     {
-        return bound ? (type == 2 || type == 203) : type == 2;
+        return bound ? (type == 2 || type == 9 || type == 13 || type == 203)
+                     : (type == 2 || type == 5 || type == 9);
     }
 }
 

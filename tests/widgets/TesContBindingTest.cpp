@@ -13,10 +13,10 @@ namespace
         void SetUp() override
         {
             LinkTest::SetUp();
-            fixtures::SetupShape spec;
-            spec.zones = { fixtures::ZoneShape(), fixtures::ZoneShape() };
-            spec.zones[1].seed = 5;
-            setup().loadSetup (fixtures::buildSetup (spec).bytes);
+            fixtures::SetupShape shape;
+            shape.zones = { fixtures::ZoneShape(), fixtures::ZoneShape() };
+            shape.zones[1].seed = 5;
+            setup().loadSetup (fixtures::buildSetup (shape).bytes);
             common().newFormat = newerLayout();
             ASSERT_GE (zone (0).data.getSize(), (size_t) subObjZone::minimumIndexedSize);
             ASSERT_GT (zone (1).tailOffset, 0);
