@@ -24,7 +24,7 @@ namespace
         void SetUp() override
         {
             main = makeMainComp();
-            sentAtStart = takeSentBytes();
+            sentAtStart = ports.takeSentBytes();
         }
 
         void TearDown() override
@@ -75,7 +75,7 @@ TEST_F (MainCompTest, ConstructionBuildsTheFrameAsksForIdentityAndShowsAboutOnce
 
     // A second main component on the same model shows no About panel.
     auto second = makeMainComp();
-    EXPECT_EQ (takeSentBytes(), identityRequest);
+    EXPECT_EQ (ports.takeSentBytes(), identityRequest);
     EXPECT_EQ (second->aboutPanel, nullptr);
     EXPECT_FALSE (second->aboutShown);
 }
@@ -177,23 +177,23 @@ TEST_F (MainCompTest, FooterAndKeyboardReportsMoveThePanel)
 TEST_F (MainCompTest, WheelsSendOnTheKeyboardChannelOnlyWhileThePanelIsShown)
 {
     answerAndCloseAbout();
-    takeSentBytes();
+    ports.takeSentBytes();
     model->keyboardChannel = 3;
     showControllersPage();
     auto& keyboard = *main->keyboard;
 
     keyboard.getModWheel().value = 77.0f;
     main->changeListenerCallback (&keyboard.getModWheel());
-    EXPECT_TRUE (takeSentBytes().empty());
+    EXPECT_TRUE (ports.takeSentBytes().empty());
 
     model->keyboardPanelFlag = 1;
     main->changeListenerCallback (&keyboard.getModWheel());
-    EXPECT_EQ (takeSentBytes(), (Bytes { 0xb2, 0x01, 77 }));
+    EXPECT_EQ (ports.takeSentBytes(), (Bytes { 0xb2, 0x01, 77 }));
     EXPECT_EQ (main->controls->lastModWheel, std::make_pair (2, 77));
 
     keyboard.getPitchWheel().value = 10.0f;
     main->changeListenerCallback (&keyboard.getPitchWheel());
-    EXPECT_EQ (takeSentBytes(), (Bytes { 0xe2, 0x00, 0x0a }));
+    EXPECT_EQ (ports.takeSentBytes(), (Bytes { 0xe2, 0x00, 0x0a }));
     EXPECT_EQ (main->controls->lastPitchBend, std::make_pair (2, 10));
 }
 
@@ -268,11 +268,11 @@ TEST_F (MainCompTest, AsyncUpdateHandlesStateEventsThenParameterEvents)
 
     // The wheel is brought into its range and nothing is sent for it.
     keyboard.getModWheel().maximum = 100.0f;
-    takeSentBytes();
+    ports.takeSentBytes();
     model->postStateEvent (0xb0, 2, 1, 127);
     main->handleAsyncUpdate();
     EXPECT_EQ (keyboard.getModWheel().value, 100.0f);
-    EXPECT_TRUE (takeSentBytes().empty());
+    EXPECT_TRUE (ports.takeSentBytes().empty());
 }
 
 TEST_F (MainCompTest, ConnectionTextFollowsIdentityEvents)

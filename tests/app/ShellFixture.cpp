@@ -37,10 +37,3 @@ void ShellTest::connectInstrument()
     instrument.toEditor = [this] (const juce::MidiMessage& message) { ports.deliver ("in-1", message); };
     ports.setSendObserver ([this] (const juce::String&, const FakeMidiPortLayer::Bytes& message) { instrument.receive (message); });
 }
-
-std::vector<juce::uint8> ShellTest::takeSentBytes()
-{
-    auto bytes = ports.sentBytes();
-    ports.clearSent();
-    return bytes;
-}

@@ -12,6 +12,18 @@
 #include <memory>
 #include <vector>
 
+// The fake MIDI system; what was sent since the last look is taken at once.
+class RecordingPorts : public FakeMidiPortLayer
+{
+public:
+    Bytes takeSentBytes()
+    {
+        auto bytes = sentBytes();
+        clearSent();
+        return bytes;
+    }
+};
+
 // A fresh HOME, a processor on fake MIDI ports with its input and output
 // open, and main components built on it. What the model sends is recorded
 // and, once connected, reaches a simulated instrument that answers.
@@ -26,13 +38,11 @@ protected:
     // Puts the simulated instrument behind the ports.
     void connectInstrument();
 
-    std::vector<juce::uint8> takeSentBytes();
-
     // Lets queued change messages and the asynchronous update run.
     static void settle();
 
     TempHome home;
-    FakeMidiPortLayer ports;
+    RecordingPorts ports;
     V5310Simulator instrument;
     std::unique_ptr<ZephynAudioProcessor> processor;
     MidiCntrState* model = nullptr;
