@@ -289,22 +289,22 @@ void MainComp::midiSetupAction (int action, int value)
     switch (action)
     {
         case 300:
-            model.selectInputPort (value);
-            midiSetup->selectedInput = value;
-            midiSetup->inputLamp = devices.inputEnabled;
-            midiSetup->repaint (214, 120, 600, 425);
-            model.sendIdentityRequest();
-            model.syncSettingsFile (1);
-            break;
-
         case 302:
-            model.selectOutputPort (value);
-            midiSetup->selectedOutput = value;
-            midiSetup->outputLamp = devices.outputEnabled;
+        {
+            const bool input = action == 300;
+
+            if (input)
+                model.selectInputPort (value);
+            else
+                model.selectOutputPort (value);
+
+            (input ? midiSetup->selectedInput : midiSetup->selectedOutput) = value;
+            (input ? midiSetup->inputLamp : midiSetup->outputLamp) = input ? devices.inputEnabled : devices.outputEnabled;
             midiSetup->repaint (214, 120, 600, 425);
             model.sendIdentityRequest();
             model.syncSettingsFile (1);
             break;
+        }
 
         case 301:
             model.sendIdentityRequest();

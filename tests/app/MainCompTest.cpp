@@ -3,6 +3,7 @@
 #include "app/AppFoot.h"
 #include "app/ShellFixture.h"
 #include "app/standins/ChMixerComp.h"
+#include "app/standins/MIDI_Setup.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
@@ -365,4 +366,40 @@ TEST_F (MainCompTest, DeletedMainComponentIsNoLongerCalled)
     model->postStateEvent (4, 0, 0, 0);
     settle();
     SUCCEED();
+}
+
+TEST_F (MainCompTest, MidiSetupActionsOnlyWhileTheSetupPageIsOpen)
+{
+    answerAndCloseAbout();
+    ports.takeSentBytes();
+
+    main->midiSetupAction (201, 0);
+    EXPECT_TRUE (ports.takeSentBytes().empty());
+
+    auto openSetupPage = [&]
+    {
+        main->midiSetup = new MIDI_Setup();
+        main->midiSetupShown = true;
+    };
+
+    openSetupPage();
+    main->midiSetupAction (201, 0);
+    EXPECT_EQ (ports.takeSentBytes(), identityRequest);
+
+    main->midiSetupAction (300, 0);
+    EXPECT_EQ (main->midiSetup->selectedInput, 0);
+    EXPECT_EQ (ports.takeSentBytes(), identityRequest);
+    EXPECT_TRUE (MidiCntrState::getSettingsFile().existsAsFile());
+
+    main->midiSetupAction (203, 0);
+    EXPECT_EQ (main->midiSetup, nullptr);
+    EXPECT_FALSE (main->midiSetupShown);
+    EXPECT_EQ (ports.takeSentBytes(), identityRequest);
+    EXPECT_TRUE (MidiCntrState::getPortsFile().existsAsFile());
+
+    // Any bar command only closes an open setup page.
+    openSetupPage();
+    main->handleAppBarCommand (AppBar::keysCommand);
+    EXPECT_EQ (main->midiSetup, nullptr);
+    EXPECT_FALSE (main->keyboard->isVisible());
 }
