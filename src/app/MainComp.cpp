@@ -126,7 +126,13 @@ void MainComp::paint (juce::Graphics& g)
     const int h = getHeight();
 
     g.fillAll (juce::Colour (0xff191919));
-    model.feelAndLook.paintTexture (g, 0, 0, w, barHeight, juce::Colour (0xff000000));
+
+    {
+        // The skin's painter fills its whole clip with the tint: keep it to the bar's band.
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (0, 0, w, barHeight);
+        model.feelAndLook.paintTexture (g, 0, 0, w, barHeight, juce::Colour (0xff000000));
+    }
 
     if (model.keyboardPanelFlag == 0)
         g.drawImage (footStripImage, 0, h - 25, w, 20, 0, 48, 10, 20);

@@ -403,3 +403,25 @@ TEST_F (MainCompTest, MidiSetupActionsOnlyWhileTheSetupPageIsOpen)
     EXPECT_EQ (main->midiSetup, nullptr);
     EXPECT_FALSE (main->keyboard->isVisible());
 }
+
+TEST_F (MainCompTest, FooterStripIsPaintedOnlyWhileTheKeyboardPanelIsClosed)
+{
+    answerAndCloseAbout();
+    const juce::Rectangle<int> stripArea (700, main->getHeight() - 25, 300, 20);
+
+    auto stripOf = [&]
+    {
+        juce::Image image (juce::Image::ARGB, main->getWidth(), main->getHeight(), true);
+        juce::Graphics g (image);
+        main->paint (g);
+        return image.getClippedImage (stripArea).createCopy();
+    };
+
+    const auto closed = stripOf();
+    model->keyboardPanelFlag = 1;
+    const auto open = stripOf();
+
+    // Closed: the shading strip; open: the plain background colour.
+    EXPECT_NE (closed.getPixelAt (150, 10), juce::Colour (0xff191919));
+    EXPECT_EQ (open.getPixelAt (150, 10), juce::Colour (0xff191919));
+}
