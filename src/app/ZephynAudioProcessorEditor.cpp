@@ -8,13 +8,13 @@ namespace
     constexpr int cornerSize = 16;
 }
 
-ZephynAudioProcessorEditor::ZephynAudioProcessorEditor (ZephynAudioProcessor& processor)
-    : juce::AudioProcessorEditor (processor),
-      owner (processor)
+ZephynAudioProcessorEditor::ZephynAudioProcessorEditor (ZephynAudioProcessor& owningProcessor)
+    : juce::AudioProcessorEditor (owningProcessor),
+      owner (owningProcessor)
 {
     sizeLimits.setSizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
 
-    mainComp = std::make_unique<MainComp> (&processor);
+    mainComp = std::make_unique<MainComp> (&owner);
     addAndMakeVisible (mainComp.get());
     mainComp->setBounds (0, 0, 10, 10);
     mainComp->addChangeListener (this);
