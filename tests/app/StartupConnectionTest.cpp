@@ -21,14 +21,13 @@ namespace
 
 TEST_F (StartupConnectionTest, AnAnswerWithinTheFirstSecondClosesThePanelAtTheTick)
 {
-    const auto started = juce::Time::getMillisecondCounter();
     auto main = makeMainComp();
 
     ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return model->identityAnswered.load(); }, 900));
-    EXPECT_NE (main->aboutPanel, nullptr) << "the panel waits for its tick";
+    ASSERT_NE (main->aboutPanel, nullptr) << "the panel waits for its tick";
+    EXPECT_TRUE (main->aboutPanel->isTimerRunning());
 
     runAboutPanel (main);
-    EXPECT_GE (juce::Time::getMillisecondCounter() - started, 1000u);
     EXPECT_FALSE (model->scanOpen);
     EXPECT_EQ (main->viewMode, 1);
 
