@@ -1,3 +1,4 @@
+#include "app/AboutPanel.h"
 #include "app/AppFoot.h"
 #include "app/ShellFixture.h"
 #include "support/MessageLoop.h"
