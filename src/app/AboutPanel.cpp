@@ -16,7 +16,8 @@ namespace
 }
 
 AboutPanel::AboutPanel (MidiCntrState* owningModel, int milliseconds)
-    : model (owningModel)
+    : model (owningModel),
+      webLink ("Visit Webpage", juce::URL (productPage))
 {
     aboutImage = getEmbeddedImage ("about_picture.png");
 
@@ -29,8 +30,6 @@ AboutPanel::AboutPanel (MidiCntrState* owningModel, int milliseconds)
     versionLabel.setBounds (50, 32, 150, 24);
     addAndMakeVisible (versionLabel);
 
-    webLink.setButtonText ("Visit Webpage");
-    webLink.setURL (juce::URL (productPage));
     webLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xbbffffff));
     webLink.setFont (juce::Font ("Arial", 20.0f, juce::Font::bold | juce::Font::underlined), false,
                      juce::Justification::centredLeft);
