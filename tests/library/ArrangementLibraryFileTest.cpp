@@ -59,6 +59,21 @@ namespace
         return payload;
     }
 
+    // Compares entry lists without handing empty blocks to the framework's
+    // comparison, which passes their null data to memcmp.
+    bool sameEntries (const juce::Array<juce::MemoryBlock>& a, const juce::Array<juce::MemoryBlock>& b)
+    {
+        if (a.size() != b.size())
+            return false;
+
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i].getSize() != b[i].getSize()
+                || (! a[i].isEmpty() && std::memcmp (a[i].getData(), b[i].getData(), a[i].getSize()) != 0))
+                return false;
+
+        return true;
+    }
+
     juce::Array<juce::MemoryBlock> fiveArrangements()
     {
         juce::Array<juce::MemoryBlock> entries;
@@ -94,7 +109,7 @@ TEST (ArrangementLibraryFile, LargeEntriesAndEmptyEntriesRoundTrip)
 
     juce::Array<juce::MemoryBlock> read;
     ASSERT_TRUE (ArrangementLibraryFile::decode (image, read));
-    EXPECT_EQ (read, entries);
+    EXPECT_TRUE (sameEntries (read, entries));
 }
 
 TEST (ArrangementLibraryFile, EmptyListIsACountZeroImage)
@@ -127,6 +142,11 @@ struct MalformedImage
     std::vector<size_t> entrySizes;
     std::vector<int> firstBytes;   // first byte of each non-empty entry
 };
+
+void PrintTo (const MalformedImage& image, std::ostream* out)
+{
+    *out << image.what;
+}
 
 class ArrangementLibraryFileMalformed : public testing::TestWithParam<MalformedImage> {};
 

@@ -1,41 +1,18 @@
 #include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
+#include "support/FakeMidiPorts.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    // One output port that keeps the channel messages sent to it.
-    class RecordingPorts : public MidiPortLayer
-    {
-    public:
-        struct Output : MidiOutputPort
-        {
-            explicit Output (std::vector<juce::MidiMessage>& sink) : sent (sink) {}
-            void startBackgroundThread() override {}
-            void sendBlockOfMessages (const juce::MidiBuffer& buffer, double, double) override
-            {
-                for (const auto metadata : buffer)
-                    sent.push_back (metadata.getMessage());
-            }
-
-            std::vector<juce::MidiMessage>& sent;
-        };
-
-        juce::Array<MidiPortInfo> listInputs() override  { return {}; }
-        juce::Array<MidiPortInfo> listOutputs() override { return { MidiPortInfo { "Out", "out" } }; }
-        std::unique_ptr<MidiInputPort> openInput (const juce::String&, juce::MidiInputCallback&) override { return {}; }
-        std::unique_ptr<MidiOutputPort> openOutput (const juce::String&) override { return std::make_unique<Output> (sent); }
-
-        std::vector<juce::MidiMessage> sent;
-    };
-
     class KeyPlayClassTest : public ::testing::Test
     {
     protected:
         KeyPlayClassTest()
         {
+            ports.addOutput ("Out", "out");
             model.midiDevices->updateDeviceList (false);
             model.selectPort (0, 0);
         }
@@ -48,8 +25,10 @@ namespace
         {
             juce::StringArray notes;
 
-            for (const auto& m : ports.sent)
+            for (const auto& bytes : ports.sentMessages())
             {
+                const juce::MidiMessage m (bytes.data(), (int) bytes.size());
+
                 if (m.isNoteOn())
                     notes.add ("on " + juce::String (m.getNoteNumber()) + " " + juce::String (m.getVelocity())
                                + " ch" + juce::String (m.getChannel()));
@@ -60,7 +39,7 @@ namespace
             return notes;
         }
 
-        RecordingPorts ports;
+        FakeMidiPortLayer ports;
         MidiCntrState model { ports };
         KeyPlayClass player { &model };
     };
@@ -114,12 +93,12 @@ TEST_F (KeyPlayClassTest, SoundingNotesAreReleasedOnOctaveChangeAndFocusLoss)
     EXPECT_FALSE (player.isNoteFlagged (36));
     EXPECT_EQ (sentNotes(), juce::StringArray ({ "on 36 100 ch1", "on 40 100 ch1", "off 36", "off 40" }));
 
-    ports.sent.clear();
+    ports.clearSent();
     type ("x");
     player.focusLost (juce::Component::focusChangedDirectly);
     EXPECT_EQ (sentNotes(), juce::StringArray ({ "on 50 100 ch1", "off 50" }));
 
-    ports.sent.clear();
+    ports.clearSent();
     type ("ooooo");
     EXPECT_EQ (player.getBaseNote(), 0);
     EXPECT_TRUE (sentNotes().isEmpty()) << "nothing sounding, nothing sent";
@@ -128,7 +107,7 @@ TEST_F (KeyPlayClassTest, SoundingNotesAreReleasedOnOctaveChangeAndFocusLoss)
 TEST_F (KeyPlayClassTest, SpaceSendsEveryNoteOff)
 {
     type ("z");
-    ports.sent.clear();
+    ports.clearSent();
     EXPECT_TRUE (press (' '));
     EXPECT_EQ (sentNotes().size(), 128);
     EXPECT_FALSE (player.isNoteFlagged (36));
