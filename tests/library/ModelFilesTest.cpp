@@ -253,8 +253,9 @@ TEST_F (ModelFilesTest, FavouritesOnlyReadWhenWholeAndWrittenWhenWhole)
 
     for (auto size : { 95, 97, 0 })
     {
-        juce::MemoryBlock odd ((size_t) size);
-        odd.fillWith (7);
+        juce::MemoryBlock odd;
+        for (int i = 0; i < size; ++i)
+            odd.append ("\x07", 1);
         writeUserFile (file, odd);
         model.loadFavorites();
         EXPECT_EQ (model.favorites, zeros) << size;
