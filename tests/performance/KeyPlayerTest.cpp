@@ -166,8 +166,7 @@ TEST_F (KeyPlayerTest, DisabledOutputSendsNothingButFlagsTheNote)
     EXPECT_TRUE (player.isNoteFlagged (36));
 }
 
-// Disabled while the key player still plays on channel 1 whatever the keyboard channel is.
-TEST_F (KeyPlayerTest, DISABLED_PlaysOnTheKeyboardChannel)
+TEST_F (KeyPlayerTest, PlaysOnTheKeyboardChannel)
 {
     model.keyboardChannel = 5;
     press ('Z');
