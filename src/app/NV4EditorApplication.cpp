@@ -1,5 +1,12 @@
 #include "app/NV4EditorApplication.h"
 
+#include "app/ArrangementBankStartup.h"
+#include "app/MainComp.h"
+#include "app/ZephynAudioProcessor.h"
+#include "widgets/EmbeddedImages.h"
+
+#include <thread>
+
 NV4EditorApplication::~NV4EditorApplication()
 {
     mainWindow.reset();
@@ -20,9 +27,44 @@ bool NV4EditorApplication::moreThanOneInstanceAllowed()
     return true;
 }
 
+ZephynAudioProcessor* NV4EditorApplication::createProcessor (MidiPortLayer& ports)
+{
+    // Kept reachable for the whole process: the processor and its model are
+    // never deleted.
+    static juce::Array<ZephynAudioProcessor*> processors;
+
+    auto* newProcessor = new ZephynAudioProcessor (ports);
+    processors.add (newProcessor);
+
+    fillArrangementSlots (*newProcessor);
+    return newProcessor;
+}
+
+void NV4EditorApplication::fillArrangementSlots (ZephynAudioProcessor& target)
+{
+    target.loadArrangementBank();
+    ArrangementBankStartup::completeToSlotCount (target.model.plugBank.records);
+}
+
 void NV4EditorApplication::initialise (const juce::String&)
 {
+    // Decoding the start-up pictures takes about as long as building the
+    // model; the image cache takes them from a worker in the meantime.
+    std::thread pictureDecoder ([]
+    {
+        for (auto* name : { "about_picture.png", "logo_wordmark.png", "footer_strip.png" })
+            getEmbeddedImage (name);
+    });
+
     auto window = std::make_unique<MainWindow> (getApplicationName());
+    processor = createProcessor();
+    window->processor = processor;
+    pictureDecoder.join();
+
+    auto* mainComp = new MainComp (processor);
+    window->setContentOwned (mainComp, false);
+    mainComp->mainWindow = window.get();
+
     window->setTitleBarHeight (0);
     window->setResizable (true, false);
     window->setVisible (true);
@@ -34,6 +76,9 @@ void NV4EditorApplication::initialise (const juce::String&)
 void NV4EditorApplication::shutdown()
 {
     mainWindow.reset();
+
+    if (processor != nullptr)
+        processor->model.stopTimer();
 }
 
 void NV4EditorApplication::anotherInstanceStarted (const juce::String&)

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "link/MidiPortLayer.h"
+
 #include <juce_gui_extra/juce_gui_extra.h>
 
-// The application object: creates the one main window at start-up and deletes
-// it at quit.
+class ZephynAudioProcessor;
+
+// The application object. Start-up creates the main window, the processor that
+// owns all state (kept for the life of the process), fills the arrangement
+// slots and shows the main component in the window; quitting deletes the
+// window, whose main component saves the user's files and closes MIDI.
 class NV4EditorApplication : public juce::JUCEApplication
 {
 public:
@@ -29,6 +35,8 @@ public:
 
         void closeButtonPressed() override;
 
+        ZephynAudioProcessor* processor = nullptr;
+
     private:
         JUCE_DECLARE_NON_COPYABLE (MainWindow)
     };
@@ -39,6 +47,15 @@ public:
     static constexpr int windowWidth = 1024;
     static constexpr int windowHeight = 768;
 
+    // Start-up steps 2 and 3, callable without a window: the processor with
+    // its arrangement slots filled. It is never deleted.
+    static ZephynAudioProcessor* createProcessor (MidiPortLayer& ports = MidiPortLayer::getSystemLayer());
+
+    // Fills the 64 arrangement slots from the arrangement bank file, or from
+    // the factory arrangements when there is none; 64 whole slots afterwards.
+    static void fillArrangementSlots (ZephynAudioProcessor& processor);
+
 private:
     std::unique_ptr<MainWindow> mainWindow;
+    ZephynAudioProcessor* processor = nullptr;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built application under a virtual X display with a fresh HOME,
-# waits for its top-level window, asks it to quit with SIGINT (the normal quit
+# waits for its top-level window and its place, asks it to quit with SIGINT (the normal quit
 # on Linux) and checks it ends cleanly: exit status 0, no failed assertion.
 set -euo pipefail
 
@@ -39,6 +39,22 @@ if [ -z "$found" ]; then
 fi
 
 xwininfo -root -tree | grep "\"$title\"" | head -1
+
+# The window settles at 100, 0 with size 1024 x 768.
+placed=""
+for _ in $(seq 1 100); do
+    if xwininfo -root -tree 2>/dev/null | grep "\"$title\"" | grep -q "1024x768+100+0"; then
+        placed=yes
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$placed" ]; then
+    echo "FAIL: the window is not at 100, 0 with size 1024 x 768"
+    xwininfo -root -tree | grep "\"$title\"" || true
+    kill -9 "$pid" 2>/dev/null || true
+    exit 1
+fi
 sleep 1
 
 kill -INT "$pid"

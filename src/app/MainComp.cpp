@@ -1,0 +1,218 @@
+#include "app/MainComp.h"
+
+#include "app/AboutPanel.h"
+#include "app/AppBar.h"
+#include "app/AppFoot.h"
+#include "app/standins/ChMixerComp.h"
+#include "performance/KeyBrd.h"
+#include "performance/OctaveKeyClass.h"
+#include "performance/WheelCnt.h"
+#include "app/standins/MIDI_Setup.h"
+#include "app/standins/kontrols.h"
+#include "app/ZephynAudioProcessor.h"
+#include "library/UserBankWriter.h"
+#include "widgets/EmbeddedImages.h"
+#include "widgets/WinMovCan.h"
+
+namespace
+{
+    // The models that already had a main component. Kept outside the model,
+    // which does not carry the flag itself.
+    juce::Array<const MidiCntrState*>& modelsWithEditor()
+    {
+        static juce::Array<const MidiCntrState*> models;
+        return models;
+    }
+
+    constexpr int footerHeight = 20;
+    constexpr int footerBottomGap = 4;
+    constexpr int widthSettingsItem = 6;
+    constexpr int heightSettingsItem = 7;
+
+    void setSettingsItem (juce::StringArray& items, int index, int value)
+    {
+        if (items.size() > index)
+            items.set (index, juce::String (value));
+        else
+            items.add (juce::String (value));
+    }
+}
+
+bool MainComp::editorWasBuiltFor (const MidiCntrState& model)
+{
+    return modelsWithEditor().contains (&model);
+}
+
+void MainComp::markEditorBuiltFor (const MidiCntrState& model)
+{
+    modelsWithEditor().addIfNotAlreadyThere (&model);
+}
+
+void MainComp::forgetEditorBuiltFor (const MidiCntrState& model)
+{
+    modelsWithEditor().removeFirstMatchingValue (&model);
+}
+
+MainComp::MainComp (ZephynAudioProcessor* owningProcessor)
+    : juce::AudioProcessorEditor (*owningProcessor),
+      processor (owningProcessor),
+      model (owningProcessor->model)
+{
+    logoImage = getEmbeddedImage ("logo_wordmark.png");
+    footStripImage = getEmbeddedImage ("footer_strip.png");
+
+    layoutReady = false;
+    createChildren();
+
+    const juce::ScopedLock sl (model.getLock());
+    model.addStateListener (this);
+}
+
+MainComp::~MainComp()
+{
+    leaveModel();
+    deletePages();
+    saveUserFilesAndCloseMidi();
+}
+
+void MainComp::leaveModel()
+{
+    // Nothing may reach the pages once deleting them begins: stop what the
+    // instrument sends, leave the listeners and drop an update already queued.
+    if (auto* devices = model.midiDevices.get())
+        devices->closeDevice (true, devices->currentInput);
+
+    {
+        const juce::ScopedLock sl (model.getLock());
+        model.removeStateListener (this);
+    }
+
+    cancelPendingUpdate();
+    stopTimer();
+}
+
+void MainComp::deletePages()
+{
+    auto deletePage = [] (auto*& page)
+    {
+        delete page;
+        page = nullptr;
+    };
+
+    deletePage (mixer);
+    deletePage (controls);
+    deletePage (keyboard);
+    deletePage (midiSetup);
+    deletePage (aboutPanel);
+    deletePage (appBar);
+    deletePage (footer);
+}
+
+void MainComp::saveUserFilesAndCloseMidi()
+{
+    model.syncSettingsFile (1);
+    UserBankWriter::writeAll (model.store);
+
+    if (auto* devices = model.midiDevices.get())
+    {
+        devices->closeDevice (true, devices->currentInput);
+        devices->closeDevice (false, devices->currentOutput);
+    }
+}
+
+void MainComp::paint (juce::Graphics& g)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+
+    g.fillAll (juce::Colour (0xff191919));
+
+    {
+        // The skin's painter fills its whole clip with the tint: keep it to the bar's band.
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (0, 0, w, barHeight);
+        model.feelAndLook.paintTexture (g, 0, 0, w, barHeight, juce::Colour (0xff000000));
+    }
+
+    if (model.keyboardPanelFlag == 0)
+        g.drawImage (footStripImage, 0, h - 25, w, 20, 0, 48, 10, 20);
+
+    g.drawImage (logoImage, w - 250 - 20, 18, 250, 36, 0, 0, logoImage.getWidth(), logoImage.getHeight());
+}
+
+void MainComp::resized()
+{
+    if (! layoutReady)
+        return;
+
+    if (model.keyboardPanelFlag != 0)
+    {
+        model.keyboardPanelFlag = 0;
+        placeKeyboard (getHeight() - keyboardHeight);
+        layOut();
+        keyboard->setVisible (false);
+    }
+
+    layOut();
+
+    setSettingsItem (model.settingsItems, widthSettingsItem, getWidth());
+    setSettingsItem (model.settingsItems, heightSettingsItem, getHeight());
+}
+
+void MainComp::layOut()
+{
+    const int w = getWidth();
+    const int h = getHeight();
+
+    appBar->setBounds (0, 0, w, barHeight);
+    appBar->windowTools->setBounds (2, 1, 54, 22);
+
+    if (mixerShown && mixer != nullptr)
+    {
+        mixer->setBoundsAndLayout (0, barHeight, w, h - 84);
+        mixer->setVisible (true);
+        model.previousScreenId = model.screenId;
+        model.screenId = 113;
+    }
+
+    if (controlsShown && controls != nullptr)
+    {
+        controls->setBounds (0, barHeight, w, h - 84);
+        model.previousScreenId = model.screenId;
+        model.screenId = 111;
+        controls->setVisible (true);
+    }
+
+    if (midiSetupShown && midiSetup != nullptr)
+        midiSetup->setSize (w, h - 84);
+
+    footer->setBounds (0, h - footerHeight - footerBottomGap, w, footerHeight);
+
+    if (keyboard->isVisible())
+        keyboard->setBounds (0, keyboard->getY(), w, keyboardHeight);
+
+    if (aboutShown && aboutPanel != nullptr)
+        aboutPanel->setBounds (0, 0, w, h);
+}
+
+void MainComp::placeKeyboard (int y)
+{
+    keyboard->setBounds (0, y, getWidth(), keyboardHeight);
+}
+
+// Puts the panel back at the bottom; hidden unless it stays open.
+void MainComp::dockKeyboard (bool keepShown)
+{
+    model.keyboardPanelFlag = keepShown ? 1 : 0;
+    placeKeyboard (getHeight() - keyboardHeight);
+
+    if (! keepShown)
+        keyboard->setVisible (false);
+}
+
+void MainComp::openKeyboard (bool show)
+{
+    model.keyboardPanelFlag = show ? 1 : 0;
+    keyboard->setVisible (show);
+    layOut();
+}

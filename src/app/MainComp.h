@@ -1,0 +1,117 @@
+#pragma once
+
+#include "widgets/EventCode.h"
+#include "widgets/ListenerInterfaces.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+class AboutPanel;
+class AppBar;
+class AppFoot;
+class ChMixerComp;
+class KeyBrd;
+class kontrols;
+class MIDI_Setup;
+class MidiCntrState;
+class ZephynAudioProcessor;
+
+// The content of the main window and the hub of the user interface: it owns
+// the app bar, the footer, the keyboard panel, the mixer and every page, tells
+// its children apart when they report, drains the model's event queues on the
+// message thread and, when it goes, saves the user's files and closes MIDI.
+class MainComp : public juce::AudioProcessorEditor,
+                 public juce::ChangeListener,
+                 public orbbutListener,
+                 public juce::ChangeBroadcaster,
+                 public stateListener,
+                 public MIDI_SetupListener,
+                 public winToolListener,
+                 public iPrgSelListener,
+                 public PrgSelListener,
+                 public StpSelListener,
+                 public juce::Timer,
+                 public juce::AsyncUpdater
+{
+public:
+    explicit MainComp (ZephynAudioProcessor* processor);
+
+    ~MainComp() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    void stateChanged() override;
+    void handleAsyncUpdate() override;
+    void programListCallback (EventCode) override {}
+    void setupListCallback (EventCode) override {}
+    void midiSetupAction (int action, int value) override;
+    void timerCallback() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void buttonClicked (OrbBut*, int) override {}
+    void windowToolClicked (int code) override;
+
+    void layOut();
+    void handleAppBarCommand (int command);
+    void setViewMode (int mode);
+    void refreshDeviceModeView();
+    void openKeyboard (bool show);
+    void toggleAboutPanel();
+
+    // Whether a main component was already built for the model: only the
+    // first one shows the start-up About panel.
+    static bool editorWasBuiltFor (const MidiCntrState& model);
+    static void forgetEditorBuiltFor (const MidiCntrState& model);
+    static void markEditorBuiltFor (const MidiCntrState& model);
+
+    ZephynAudioProcessor* processor;
+    MidiCntrState& model;
+    juce::DocumentWindow* mainWindow = nullptr;
+
+    KeyBrd* keyboard = nullptr;
+    AppBar* appBar = nullptr;
+    AppFoot* footer = nullptr;
+    ChMixerComp* mixer = nullptr;
+    bool mixerShown = false;
+    kontrols* controls = nullptr;
+    bool controlsShown = false;
+    MIDI_Setup* midiSetup = nullptr;
+    bool midiSetupShown = false;
+    AboutPanel* aboutPanel = nullptr;
+    bool aboutShown = false;
+
+    int viewMode = 0;
+    bool layoutReady = false;
+    int pendingEvent = 0;
+
+    static constexpr int barHeight = 64;
+    static constexpr int keyboardHeight = 460;
+    static constexpr int deviceModeRow = 2305;
+    static constexpr int currentSetupRow = 2304;
+
+private:
+    void createChildren();
+    void createKeyboardPanel();
+    void createAppBar();
+    void showStartupAboutPanel();
+    void closeAboutPanel();
+    void placeKeyboard (int y);
+    void dockKeyboard (bool keepShown);
+
+    bool handleKeyboardPanelReport (juce::ChangeBroadcaster* source);
+    void handleFooterReport();
+
+    void handleStateEvent (int word);
+    void handleParameterEvent (int row, int value);
+    void setWheel (bool pitch, int value);
+    void showConnection (const juce::String& text);
+    void refreshMidiSetupPorts();
+    void lightModeTabs (int mode);
+
+    void leaveModel();
+    void deletePages();
+    void saveUserFilesAndCloseMidi();
+
+    juce::Image logoImage, footStripImage;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
+};

@@ -1,0 +1,337 @@
+#include "app/MainComp.h"
+
+#include "app/AboutPanel.h"
+#include "app/AppBar.h"
+#include "app/AppFoot.h"
+#include "app/standins/ChMixerComp.h"
+#include "performance/KeyBrd.h"
+#include "performance/OctaveKeyClass.h"
+#include "performance/WheelCnt.h"
+#include "app/standins/MIDI_Setup.h"
+#include "app/standins/kontrols.h"
+#include "model/MidiCntrState.h"
+#include "widgets/OrbBut.h"
+
+namespace
+{
+    constexpr int keyboardClosesBelowY = 449;
+    constexpr int keyboardOpensFromDrag = -171;
+    constexpr int pitchWheelStep = 128;
+
+    int eventType (EventCode e)       { return (int) (e >> 48); }
+    int eventNumber (EventCode e)     { return (int) ((e >> 20) & 0xfff); }
+    int eventChannel (EventCode e)    { return (int) ((e >> 16) & 0xf); }
+}
+
+// The first rule that matches the sender handles the message.
+void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (model.keyboardPanelFlag != 0 && handleKeyboardPanelReport (source))
+        return;
+
+    if (source == appBar)
+    {
+        handleAppBarCommand (appBar->command);
+        return;
+    }
+
+    if (source == footer)
+    {
+        if (model.keyboardPanelFlag == 0)
+            handleFooterReport();
+
+        return;
+    }
+
+    if (mixerShown && mixer != nullptr && source == mixer)
+    {
+        const auto events = mixer->events;
+        mixer->events.clearQuick();
+
+        for (auto e : events)
+        {
+            model.keyboardChannel = eventChannel (e) + 1;
+
+            if (eventType (e) == 12 && eventNumber (e) == 11 && model.store.deviceMode == 1)
+            {
+                const juce::uint8 payload[] = { 0, 0, 0, 0, 0x40, (juce::uint8) eventChannel (e), 0xf7 };
+                model.sendSysEx (juce::MemoryBlock (payload, sizeof (payload)));
+            }
+        }
+
+        return;
+    }
+
+    if (controlsShown && controls != nullptr && source == controls)
+        return;
+
+    if (aboutShown && aboutPanel != nullptr && source == aboutPanel)
+        closeAboutPanel();
+}
+
+bool MainComp::handleKeyboardPanelReport (juce::ChangeBroadcaster* source)
+{
+    const int keyboardChannel = model.keyboardChannel;
+
+    if (source == keyboard)
+    {
+        switch (keyboard->eventCode)
+        {
+            case AppFoot::releaseCode:
+                dockKeyboard (keyboard->getY() <= keyboardClosesBelowY);
+                break;
+
+            case AppFoot::dragCode:
+                placeKeyboard (footer->getY() + footer->dragPosition.y - 20);
+                break;
+
+            case AppFoot::pressCode:
+                keyboard->setAlwaysOnTop (false);
+                keyboard->setAlwaysOnTop (true);
+                placeKeyboard (footer->getY());
+                layOut();
+                keyboard->setVisible (true);
+                break;
+
+            default:
+                break;
+        }
+
+        return true;
+    }
+
+    if (source == &keyboard->getModWheel())
+    {
+        const int value = (int) keyboard->getModWheel().value;
+        model.sendModWheel (keyboardChannel, value);
+
+        if (controlsShown && controls != nullptr)
+            controls->showModWheel (keyboardChannel - 1, value);
+
+        return true;
+    }
+
+    if (source == &keyboard->getPitchWheel())
+    {
+        const int value = (int) keyboard->getPitchWheel().value;
+        model.sendPitchBend (keyboardChannel, value * pitchWheelStep);
+
+        if (controlsShown && controls != nullptr)
+            controls->showPitchBend (keyboardChannel - 1, value);
+
+        return true;
+    }
+
+    return false;
+}
+
+// The footer is the handle of the closed keyboard panel: a press brings the
+// panel up at the footer, a drag moves it, and a release leaves it open only
+// when the footer was pulled far enough up.
+void MainComp::handleFooterReport()
+{
+    switch (footer->mouseCode)
+    {
+        case AppFoot::releaseCode:
+            dockKeyboard (footer->dragPosition.y <= keyboardOpensFromDrag);
+            break;
+
+        case AppFoot::dragCode:
+            placeKeyboard (footer->getY() + footer->dragPosition.y - 20);
+            break;
+
+        case AppFoot::pressCode:
+            placeKeyboard (footer->getY());
+            layOut();
+            keyboard->showChannelLabel();
+            break;
+
+        default:
+            break;
+    }
+}
+
+void MainComp::closeAboutPanel()
+{
+    aboutShown = false;
+    aboutPanel->stopTimer();
+    aboutPanel->setVisible (false);
+    aboutPanel->exitModalState (0);
+
+    const bool wasStartupPanel = aboutPanel->isStartupPanel;
+    aboutPanel->removeChangeListener (this);
+    delete aboutPanel;
+    aboutPanel = nullptr;
+
+    if (wasStartupPanel)
+    {
+        setViewMode (1);
+        setViewMode (1);
+    }
+}
+
+void MainComp::toggleAboutPanel()
+{
+    if (aboutShown)
+    {
+        closeAboutPanel();
+        return;
+    }
+
+    aboutShown = true;
+    aboutPanel = new AboutPanel (&model, 0);
+    addAndMakeVisible (aboutPanel);
+    aboutPanel->setBounds (0, 0, getWidth(), getHeight());
+    aboutPanel->setAlwaysOnTop (true);
+    aboutPanel->addChangeListener (this);
+}
+
+void MainComp::handleAppBarCommand (int command)
+{
+    if (model.transferRouting)
+        return;
+
+    if (midiSetupShown)
+    {
+        midiSetupShown = false;
+        model.syncPortsFile (1);
+        midiSetup->setVisible (false);
+        delete midiSetup;
+        midiSetup = nullptr;
+        return;
+    }
+
+    switch (command)
+    {
+        case AppBar::moveWindowCommand:  windowToolClicked (AppBar::moveWindowCommand); break;
+        case AppBar::programCommand:     setViewMode (1); break;
+        case AppBar::multiCommand:       setViewMode (2); break;
+        case AppBar::aboutCommand:       toggleAboutPanel(); break;
+        case AppBar::keysCommand:        openKeyboard (model.keyboardPanelFlag == 0); break;
+        default:                         break;
+    }
+}
+
+void MainComp::setViewMode (int mode)
+{
+    viewMode = mode;
+
+    if (mode == 1 || mode == 2)
+    {
+        model.setDeviceMode (mode);
+        lightModeTabs (mode);
+    }
+
+    if (model.keyboardPanelFlag != 0)
+    {
+        keyboard->setAlwaysOnTop (false);
+        keyboard->setAlwaysOnTop (true);
+    }
+}
+
+void MainComp::lightModeTabs (int mode)
+{
+    auto light = [] (OrbBut* tab, bool on)
+    {
+        if (tab->ledOn != on)
+        {
+            tab->setLed (on);
+            tab->repaint();
+        }
+    };
+
+    light (appBar->getTab (AppBar::programTab), mode == 1);
+    light (appBar->getTab (AppBar::multiTab), mode == 2);
+}
+
+void MainComp::windowToolClicked (int code)
+{
+    if (mainWindow == nullptr)
+        return;
+
+    switch (code)
+    {
+        case 120:
+            mainWindow->setMinimised (true);
+            break;
+
+        case 121:
+            mainWindow->setFullScreen (! mainWindow->isFullScreen());
+            break;
+
+        case 122:
+            juce::MessageManager::getInstance()->stopDispatchLoop();
+            break;
+
+        case AppBar::moveWindowCommand:
+            mainWindow->setBounds (mainWindow->getX() - appBar->downPosition.x + appBar->dragPosition.x,
+                                   mainWindow->getY() - appBar->downPosition.y + appBar->dragPosition.y,
+                                   mainWindow->getWidth(), mainWindow->getHeight());
+            break;
+
+        default:
+            break;
+    }
+}
+
+void MainComp::timerCallback()
+{
+    stopTimer();
+}
+
+void MainComp::midiSetupAction (int action, int value)
+{
+    if (! midiSetupShown || midiSetup == nullptr)
+        return;
+
+    auto& devices = *model.midiDevices;
+
+    switch (action)
+    {
+        case 300:
+        case 302:
+        {
+            const bool input = action == 300;
+
+            if (input)
+                model.selectInputPort (value);
+            else
+                model.selectOutputPort (value);
+
+            (input ? midiSetup->selectedInput : midiSetup->selectedOutput) = value;
+            (input ? midiSetup->inputLamp : midiSetup->outputLamp) = input ? devices.inputEnabled : devices.outputEnabled;
+            midiSetup->repaint (214, 120, 600, 425);
+            model.sendIdentityRequest();
+            model.syncSettingsFile (1);
+            break;
+        }
+
+        case 301:
+            model.sendIdentityRequest();
+            model.syncSettingsFile (1);
+            break;
+
+        case 201:
+            model.sendIdentityRequest();
+            break;
+
+        case 203:
+        case 2012:
+        case 2013:
+            midiSetupShown = false;
+            model.syncPortsFile (1);
+            midiSetup->setVisible (false);
+            delete midiSetup;
+            midiSetup = nullptr;
+
+            if (action == 203)
+                model.sendIdentityRequest();
+            else
+                model.syncSettingsFile (1);
+
+            break;
+
+        default:
+            break;
+    }
+}

@@ -1,0 +1,91 @@
+#include "app/AboutPanel.h"
+#include "app/ShellFixture.h"
+#include "app/standins/MIDI_scan.h"
+#include "support/MessageLoop.h"
+#include "widgets/WidgetTestSupport.h"
+
+namespace
+{
+    struct CloseRequests : public juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override   { ++count; }
+        int count = 0;
+    };
+
+    class AboutPanelTest : public ShellTest
+    {
+    protected:
+        std::unique_ptr<AboutPanel> openPanel (int milliseconds)
+        {
+            auto panel = std::make_unique<AboutPanel> (model, milliseconds);
+            panel->setSize (1024, 768);
+            panel->addChangeListener (&requests);
+            return panel;
+        }
+
+        CloseRequests requests;
+    };
+}
+
+TEST_F (AboutPanelTest, AnsweredInstrumentOnlyAsksToCloseWhenTheTimerFires)
+{
+    auto panel = openPanel (50);
+    EXPECT_TRUE (panel->isTimerArmed());
+    model->identityAnswered = true;
+
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return requests.count > 0; }, 1000));
+    MessageLoop::pump (150);
+
+    EXPECT_EQ (requests.count, 1);
+    EXPECT_FALSE (panel->isTimerArmed());
+    EXPECT_FALSE (panel->isTimerRunning());
+    EXPECT_EQ (panel->getScanPanel(), nullptr);
+    EXPECT_FALSE (model->scanOpen);
+}
+
+TEST_F (AboutPanelTest, SilenceRunsTheScanWhoseEndClosesThePanel)
+{
+    auto panel = openPanel (0);
+    panel->timerCallback();
+    ASSERT_NE (panel->getScanPanel(), nullptr);
+    EXPECT_TRUE (model->scanOpen);
+    EXPECT_EQ (panel->getScanPanel()->stepMilliseconds, 200);
+    EXPECT_EQ (requests.count, 0);
+
+    // The scan reports its end; the panel then drops it and asks to close.
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return requests.count > 0; }, 1000));
+    EXPECT_EQ (panel->getScanPanel(), nullptr);
+    EXPECT_FALSE (model->scanOpen);
+    EXPECT_EQ (requests.count, 1);
+}
+
+TEST_F (AboutPanelTest, ScanReportsAreIgnoredUnlessTheScanIsOpen)
+{
+    auto panel = openPanel (0);
+    EXPECT_FALSE (panel->isTimerArmed());
+    EXPECT_FALSE (panel->isTimerRunning());
+
+    MIDI_scan stranger (model);
+    panel->changeListenerCallback (&stranger);
+    MessageLoop::pump (10);
+    EXPECT_EQ (requests.count, 0);
+
+    // A click closes a panel opened without a timer.
+    panel->mouseDown (WidgetTest::mouseAt (*panel, 10.0f, 10.0f));
+    MessageLoop::pump (10);
+    EXPECT_EQ (requests.count, 1);
+}
+
+TEST_F (AboutPanelTest, PictureAndLinkAreCentredInAWideWindow)
+{
+    auto panel = openPanel (0);
+    panel->setSize (1280, 800);
+
+    const auto image = WidgetTest::paint (*panel);
+    EXPECT_TRUE (WidgetTest::allPixelsAre (image, { 0, 0, 128, 800 }, juce::Colours::black));
+    EXPECT_FALSE (WidgetTest::allPixelsAre (image, { 128, 0, 1024, 768 }, juce::Colours::black));
+
+    auto* link = dynamic_cast<juce::HyperlinkButton*> (panel->getChildComponent (1));
+    ASSERT_NE (link, nullptr);
+    EXPECT_EQ (link->getBounds(), juce::Rectangle<int> (178, 50, 150, 30));
+}
