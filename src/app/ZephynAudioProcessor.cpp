@@ -1,4 +1,5 @@
 #include "app/ZephynAudioProcessor.h"
+#include "app/ZephynAudioProcessorEditor.h"
 
 #include "library/FactoryPresets.h"
 #include "library/FileMan.h"
@@ -152,5 +153,5 @@ void ZephynAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     buffer.clear();
 }
 
-bool ZephynAudioProcessor::hasEditor() const                        { return false; }
-juce::AudioProcessorEditor* ZephynAudioProcessor::createEditor()    { return nullptr; }
+bool ZephynAudioProcessor::hasEditor() const                        { return true; }
+juce::AudioProcessorEditor* ZephynAudioProcessor::createEditor()    { return new ZephynAudioProcessorEditor (*this); }
