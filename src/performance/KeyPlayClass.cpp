@@ -124,7 +124,7 @@ bool KeyPlayClass::keyStateChanged (bool)
         const auto lower = (int) noteKeys[k];
         const auto note = baseNote + k;
 
-        if (juce::KeyPress::isKeyCurrentlyDown (lower - 32) || juce::KeyPress::isKeyCurrentlyDown (lower)
+        if (isKeyDown (lower - 32) || isKeyDown (lower)
             || ! isNoteFlagged (note))
             continue;
 

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class MidiCntrState;
 
 // Plays the instrument from the computer keyboard while it has the focus:
@@ -27,6 +29,10 @@ public:
     int getBaseNote() const noexcept               { return baseNote; }
     const juce::String& getStatusText() const noexcept { return statusText; }
     bool isNoteFlagged (int note) const noexcept;
+
+    // Whether a key (by key code) is held down now; the framework's query by
+    // default, replaceable where no keyboard can be asked.
+    std::function<bool (int keyCode)> isKeyDown = [] (int keyCode) { return juce::KeyPress::isKeyCurrentlyDown (keyCode); };
 
     juce::Colour backgroundColour { 0xff0a0a0a };
     juce::Colour textColour { 0xffffffff };

@@ -132,6 +132,7 @@ TEST_F (KeyPlayerTest, StatusClearsWhenItsTimerFires)
 TEST_F (KeyPlayerTest, KeyStateChangeReleasesOneNoteWhoseKeyIsUp)
 {
     // No key is down on this machine's keyboard, so each call finds one note to release.
+    player.isKeyDown = [] (int) { return false; };
     press ('Z');
     press ('X');
     ports.clearSent();
@@ -141,6 +142,20 @@ TEST_F (KeyPlayerTest, KeyStateChangeReleasesOneNoteWhoseKeyIsUp)
     EXPECT_TRUE (player.keyStateChanged (false));
     EXPECT_FALSE (player.keyStateChanged (false));
     EXPECT_EQ (ports.sentBytes(), hexBytes ("80 24 00 80 26 00"));
+}
+
+TEST_F (KeyPlayerTest, KeyStateChangeKeepsTheNotesOfKeysStillDown)
+{
+    press ('Z');
+    press ('X');
+    ports.clearSent();
+
+    player.isKeyDown = [] (int keyCode) { return keyCode == 'z' || keyCode == 'Z'; };
+
+    EXPECT_TRUE (player.keyStateChanged (false));
+    EXPECT_FALSE (player.keyStateChanged (false));
+    EXPECT_EQ (ports.sentBytes(), hexBytes ("80 26 00")) << "only X's note is released";
+    EXPECT_TRUE (player.isNoteFlagged (36));
 }
 
 TEST_F (KeyPlayerTest, LosingTheFocusReleasesSoundingNotes)
