@@ -6,7 +6,7 @@
 
 namespace
 {
-    struct TabSpec
+    struct TabDefinition
     {
         const char* text;
         int command;
@@ -14,7 +14,7 @@ namespace
     };
 
     // In creation order: the order of the tab array.
-    const TabSpec tabSpecs[] = {
+    const TabDefinition tabDefinitions[] = {
         { "PROGRAM",  AppBar::programCommand,  { 40, 12, 96, 44 } },
         { "MULTI",    AppBar::multiCommand,    { 141, 12, 96, 44 } },
         { "MIDI",     AppBar::midiCommand,     { 484, 12, 66, 44 } },
@@ -45,9 +45,9 @@ AppBar::AppBar (MidiCntrState* owningModel)
     settingsButton->setBounds (2, 20, 36, 36);
     settingsButton->addChangeListener (this);
 
-    for (const auto& spec : tabSpecs)
+    for (const auto& definition : tabDefinitions)
     {
-        auto* tab = new OrbBut (spec.text, spec.command, flatTabStyle, true, tabFaceHeight, tabFontSize);
+        auto* tab = new OrbBut (definition.text, definition.command, flatTabStyle, true, tabFaceHeight, tabFontSize);
         addChildComponent (tab);
         tabs.add (tab);
     }
@@ -62,7 +62,7 @@ AppBar::AppBar (MidiCntrState* owningModel)
 
     for (auto role : placementOrder)
     {
-        const auto& area = tabSpecs[tabIndex[role]].area;
+        const auto& area = tabDefinitions[tabIndex[role]].area;
         getTab (role)->setArea (area.getX(), area.getY(), area.getWidth(), area.getHeight());
     }
 
