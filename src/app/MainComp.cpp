@@ -99,6 +99,7 @@ void MainComp::deletePages()
         page = nullptr;
     };
 
+    libraryManagerWindow.reset();
     deletePage (mixer);
     deletePage (controls);
     deletePage (keyboard);

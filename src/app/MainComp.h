@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/Lib_Manager_Win.h"
 #include "widgets/EventCode.h"
 #include "widgets/ListenerInterfaces.h"
 
@@ -57,6 +58,9 @@ public:
     void openKeyboard (bool show);
     void toggleAboutPanel();
 
+    // With true, opens the library manager window or brings it to the front.
+    void openLibraryManager (bool show);
+
     // Whether a main component was already built for the model: only the
     // first one shows the start-up About panel.
     static bool editorWasBuiltFor (const MidiCntrState& model);
@@ -66,6 +70,7 @@ public:
     ZephynAudioProcessor* processor;
     MidiCntrState& model;
     juce::DocumentWindow* mainWindow = nullptr;
+    std::unique_ptr<Lib_Manager_Win> libraryManagerWindow;
 
     KeyBrd* keyboard = nullptr;
     AppBar* appBar = nullptr;

@@ -35,6 +35,14 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
+    if (libraryManagerWindow != nullptr && source == libraryManagerWindow->content)
+    {
+        if (libraryManagerWindow->content->resultCode == Lib_Manager_Comp::closeResult)
+            libraryManagerWindow.reset();
+
+        return;
+    }
+
     if (source == footer)
     {
         if (model.keyboardPanelFlag == 0)
@@ -208,8 +216,15 @@ void MainComp::handleAppBarCommand (int command)
         case AppBar::multiCommand:       setViewMode (2); break;
         case AppBar::aboutCommand:       toggleAboutPanel(); break;
         case AppBar::keysCommand:        openKeyboard (model.keyboardPanelFlag == 0); break;
+        case AppBar::libraryManagerCommand: openLibraryManager (true); break;
         default:                         break;
     }
+}
+
+void MainComp::openLibraryManager (bool show)
+{
+    if (show && mainWindow != nullptr && processor != nullptr)
+        openLibraryManagerWindow (libraryManagerWindow, *mainWindow, *processor, this);
 }
 
 void MainComp::setViewMode (int mode)
