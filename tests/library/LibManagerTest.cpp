@@ -7,11 +7,11 @@
 #include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
 #include "support/MessageLoop.h"
+#include "support/RealDisplay.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 using namespace LibraryTest;
 
@@ -221,28 +221,13 @@ TEST_F (LibManagerTest, EmptiedLibraryReopensEmpty)
 // Real windows: run under xvfb-run; skipped without a display.
 namespace
 {
-    // Without a window manager some of the hints a window sets name atoms that
-    // do not exist. An application ignores such X errors; a test process must
-    // say so itself, or Xlib ends it.
-    void ignoreXErrors()
-    {
-        using Handler = int (*) (void*, void*);
-        using SetHandler = Handler (*) (Handler);
-
-        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY))
-            if (auto* setHandler = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
-                setHandler ([] (void*, void*) { return 0; });
-    }
-
     class LibManagerWindow : public LibManagerTest
     {
     protected:
         void SetUp() override
         {
-            if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+            if (! prepareRealDisplay())
                 GTEST_SKIP() << "no display";
-
-            ignoreXErrors();
 
             mainWindow = std::make_unique<juce::DocumentWindow> ("Main", juce::Colours::grey, 0, true);
             mainWindow->setBounds (300, 200, 1024, 768);
