@@ -213,6 +213,11 @@ void MainComp::dockKeyboard (bool keepShown)
 
 void MainComp::openKeyboard (bool show)
 {
+    // A hidden panel waits at the bottom, where closing it leaves it; the first
+    // one was built before this component had a size, so put it there too.
+    if (show && ! keyboard->isVisible())
+        placeKeyboard (getHeight() - keyboardHeight);
+
     model.keyboardPanelFlag = show ? 1 : 0;
     keyboard->setVisible (show);
     layOut();

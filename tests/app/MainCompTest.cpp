@@ -211,6 +211,8 @@ TEST_F (MainCompTest, BarCommandsSwitchViewKeyboardAndMoveTheWindow)
     main->handleAppBarCommand (AppBar::keysCommand);
     EXPECT_TRUE (main->keyboard->isVisible());
     EXPECT_EQ (model->keyboardPanelFlag, 1);
+    EXPECT_EQ (main->keyboard->getBounds(), juce::Rectangle<int> (0, main->getHeight() - 460, main->getWidth(), 460))
+        << "the first opening shows the panel at the bottom, not where it was built";
     main->handleAppBarCommand (AppBar::keysCommand);
     EXPECT_FALSE (main->keyboard->isVisible());
 
