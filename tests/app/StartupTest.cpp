@@ -1,30 +1,11 @@
 #include "app/NV4EditorApplication.h"
 #include "app/ShellFixture.h"
+#include "fixtures/ExpectedFactoryArrangements.h"
 #include "library/PlugBank.h"
 
 namespace
 {
-    struct FactorySlot
-    {
-        const char* name;
-        int programs[16];
-    };
-
-    const FactorySlot factorySlots[] = {
-        { "Starters", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 } },
-        { "Meat", { 30, 739, 1951, 175, 397, 610, 515, 1077, 128, 706, 4, 277, 101, 777, 988, 115 } },
-        { "Potatoes", { 148, 48, 1235, 1175, 130, 19, 108, 116, 145, 110, 253, 1513, 771, 1555, 33, 189 } },
-        { "Synths", { 3, 528, 756, 777, 835, 926, 1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658, 606 } },
-        { "Slow Pads", { 1, 10, 287, 1247, 1268, 1275, 1749, 412, 580, 623, 651, 1243, 1276, 1748, 1280, 606 } },
-    };
-
-    // The non-zero bytes from 56 on: the factory records' and the empty record's.
-    const std::map<int, int> factoryTail { { 57, 0x01 }, { 58, 0x01 }, { 69, 0x40 }, { 78, 0x6f }, { 79, 0x22 },
-                                           { 80, 0x65 }, { 82, 0x1f }, { 84, 0x14 }, { 191, 0x7f }, { 194, 0x40 },
-                                           { 207, 0x02 }, { 210, 0x2d }, { 212, 0x31 } };
-    const std::map<int, int> emptyTail { { 63, 0x7f }, { 66, 0x40 }, { 69, 0x40 }, { 78, 0x6f }, { 79, 0x22 },
-                                         { 80, 0x65 }, { 82, 0x1f }, { 84, 0x14 }, { 191, 0x7f }, { 194, 0x40 },
-                                         { 207, 0x02 }, { 210, 0x2d }, { 212, 0x31 } };
+    using namespace ExpectedFactoryArrangements;
 
     const juce::uint8* slotBytes (const juce::MemoryBlock& records, int slot)
     {
@@ -107,7 +88,7 @@ TEST_F (StartupTest, WithoutAFileTheFiveFactoryArrangementsAndEmptySlots)
     ASSERT_EQ (records.getSize(), 19200u);
 
     for (int slot = 0; slot < 5; ++slot)
-        expectRecord (records, slot, factorySlots[slot].name, factorySlots[slot].programs, factoryTail);
+        expectRecord (records, slot, slots[slot].name, slots[slot].programs, factoryTail);
 
     expectEmptySlots (records, 5);
 }
@@ -117,7 +98,7 @@ TEST_F (StartupTest, AFolderInPlaceOfTheFileCountsAsNoFile)
     ZephynAudioProcessor::getArrangementBankFile().createDirectory();
     const auto records = fillFromFile (nullptr);
     ASSERT_EQ (records.getSize(), 19200u);
-    expectRecord (records, 0, "Starters", factorySlots[0].programs, factoryTail);
+    expectRecord (records, 0, "Starters", slots[0].programs, factoryTail);
 }
 
 TEST_F (StartupTest, AnExistingFileIsUsedWhateverItHoldsAndCompletedTo64Slots)

@@ -1,3 +1,4 @@
+#include "fixtures/ExpectedFactoryArrangements.h"
 #include "library/ArrangementLibraryFile.h"
 #include "library/FactoryPresets.h"
 #include "library/LibraryEntry.h"
@@ -6,19 +7,8 @@
 
 namespace
 {
-    struct PresetTable
-    {
-        const char* name;
-        int programs[16];
-    };
-
-    const PresetTable presets[] = {
-        { "Starters", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 } },
-        { "Meat", { 30, 739, 1951, 175, 397, 610, 515, 1077, 128, 706, 4, 277, 101, 777, 988, 115 } },
-        { "Potatoes", { 148, 48, 1235, 1175, 130, 19, 108, 116, 145, 110, 253, 1513, 771, 1555, 33, 189 } },
-        { "Synths", { 3, 528, 756, 777, 835, 926, 1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658, 606 } },
-        { "Slow Pads", { 1, 10, 287, 1247, 1268, 1275, 1749, 412, 580, 623, 651, 1243, 1276, 1748, 1280, 606 } },
-    };
+    using ExpectedFactoryArrangements::Slot;
+    const auto& presets = ExpectedFactoryArrangements::slots;
 
     void appendWord32 (juce::MemoryBlock& block, juce::uint32 value)
     {
@@ -34,7 +24,7 @@ namespace
 
     // The program-file image as the instrument's editor writes it, built here
     // field by field.
-    juce::MemoryBlock expectedImage (const PresetTable& preset)
+    juce::MemoryBlock expectedImage (const Slot& preset)
     {
         juce::MemoryBlock image;
         appendText (image, "CcnK");
@@ -59,10 +49,7 @@ namespace
             record[25 + 2 * c] = (char) preset.programs[c];
         }
 
-        const std::pair<int, int> setBytes[] = { { 57, 1 }, { 58, 1 }, { 69, 0x40 }, { 78, 0x6f }, { 79, 0x22 },
-                                                 { 80, 0x65 }, { 82, 0x1f }, { 84, 0x14 }, { 191, 0x7f },
-                                                 { 194, 0x40 }, { 207, 0x02 }, { 210, 0x2d }, { 212, 0x31 } };
-        for (auto& [offset, value] : setBytes)
+        for (auto& [offset, value] : ExpectedFactoryArrangements::factoryTail)
             record[offset] = (char) value;
 
         image.append (record.getData(), record.getSize());
