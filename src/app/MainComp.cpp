@@ -3,12 +3,12 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
-#include "app/standins/ChMixerComp.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
 #include "app/standins/MIDI_Setup.h"
-#include "app/standins/kontrols.h"
+#include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
@@ -171,6 +171,7 @@ void MainComp::layOut()
     if (mixerShown && mixer != nullptr)
     {
         mixer->setBoundsAndLayout (0, barHeight, w, h - 84);
+        mixer->shown = true;
         mixer->setVisible (true);
         model.previousScreenId = model.screenId;
         model.screenId = 113;
@@ -178,7 +179,7 @@ void MainComp::layOut()
 
     if (controlsShown && controls != nullptr)
     {
-        controls->setBounds (0, barHeight, w, h - 84);
+        controls->layOut (0, barHeight, w, h - 84);
         model.previousScreenId = model.screenId;
         model.screenId = 111;
         controls->setVisible (true);

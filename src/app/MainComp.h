@@ -56,6 +56,8 @@ public:
     void setViewMode (int mode);
     void refreshDeviceModeView();
     void openKeyboard (bool show);
+    void openMixer (bool show);
+    void openControllers (bool show);
     void toggleAboutPanel();
 
     // With true, opens the library manager window or brings it to the front.
@@ -111,6 +113,9 @@ private:
     void showConnection (const juce::String& text);
     void refreshMidiSetupPorts();
     void lightModeTabs (int mode);
+
+    void refreshMixerProgramRows();
+    void closePerformancePages();
 
     void leaveModel();
     void deletePages();

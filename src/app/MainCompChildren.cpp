@@ -3,7 +3,7 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
-#include "app/standins/ChMixerComp.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"

@@ -3,12 +3,12 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
-#include "app/standins/ChMixerComp.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
 #include "app/standins/MIDI_Setup.h"
-#include "app/standins/kontrols.h"
+#include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 #include "widgets/OrbBut.h"
 
@@ -53,8 +53,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     if (mixerShown && mixer != nullptr && source == mixer)
     {
-        const auto events = mixer->events;
-        mixer->events.clearQuick();
+        const auto events = mixer->requests;
+        mixer->requests.clearQuick();
 
         for (auto e : events)
         {
@@ -217,6 +217,8 @@ void MainComp::handleAppBarCommand (int command)
         case AppBar::aboutCommand:       toggleAboutPanel(); break;
         case AppBar::keysCommand:        openKeyboard (model.keyboardPanelFlag == 0); break;
         case AppBar::libraryManagerCommand: openLibraryManager (true); break;
+        case AppBar::mixerCommand:       closePerformancePages(); openMixer (true); break;
+        case AppBar::controlsCommand:    closePerformancePages(); openControllers (true); break;
         default:                         break;
     }
 }

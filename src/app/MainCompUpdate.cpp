@@ -1,12 +1,12 @@
 #include "app/MainComp.h"
 
 #include "app/AppFoot.h"
-#include "app/standins/ChMixerComp.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
 #include "app/standins/MIDI_Setup.h"
-#include "app/standins/kontrols.h"
+#include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 
 namespace
@@ -183,9 +183,5 @@ void MainComp::refreshDeviceModeView()
     if (controlsShown && controls != nullptr)
         controls->refreshAllValues();
 
-    for (int channel = 0; channel < 16; ++channel)
-    {
-        const int row = ParameterTable::channelParameterRow (channel, ParameterTable::programParameter);
-        mixer->showParameter (row, values.contains (row) ? values[row] : 0);
-    }
+    refreshMixerProgramRows();
 }

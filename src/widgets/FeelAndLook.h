@@ -28,7 +28,23 @@ public:
     void paintTitledPanel (juce::Graphics& g, int x, int y, int w, const juce::String& title);
 
     const juce::Image& getStripImage() const noexcept   { return stripImage; }
+    const juce::Image& getTextureTile() const noexcept  { return textureTile; }
+    const juce::Image& getPanelTile() const noexcept    { return panelTile; }
     bool areFrameImagesLoaded() const noexcept          { return frameLoaded; }
+
+    // The mixer page's fourteen images; only that page reads them. Decoded on
+    // the first call, the same images afterwards.
+    enum MixerImage
+    {
+        mixerTexture, mixerEdgeBottom, mixerEdgeLeft, mixerEdgeRight, mixerEdgeTop,
+        mixerPieceA, mixerPieceB, mixerPieceC, mixerPieceD,
+        mixerCornerBottomLeft, mixerCornerBottomRight, mixerCornerTopLeft, mixerCornerTopRight,
+        mixerShading, mixerImageCount
+    };
+
+    void loadMixerImages();
+    bool areMixerImagesLoaded() const noexcept                  { return mixerImagesLoaded; }
+    const juce::Image& getMixerImage (MixerImage which) const   { return mixerImages[which]; }
 
 private:
     void loadFrameImages();
@@ -38,6 +54,8 @@ private:
     bool frameLoaded = false;
     juce::Image cornerTopLeft, cornerTopRight, cornerBottomRight, cornerBottomLeft;
     juce::Image edgeTop, edgeBottom, edgeLeft, edgeRight;
+    juce::Image mixerImages[mixerImageCount];
+    bool mixerImagesLoaded = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

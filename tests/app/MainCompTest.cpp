@@ -2,14 +2,20 @@
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "app/ShellFixture.h"
-#include "app/standins/ChMixerComp.h"
+#include "performance/ChMixerComp.h"
 #include "app/standins/MIDI_Setup.h"
+#include "performance/ChannelCntrClass.h"
 #include "performance/KeyBrd.h"
+#include "performance/MixButt.h"
+#include "performance/Mixer_Channel.h"
+#include "performance/NameSlot.h"
+#include "performance/Vu_Meter.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
-#include "app/standins/kontrols.h"
+#include "performance/kontrols.h"
 #include "support/MessageLoop.h"
 #include "widgets/OrbBut.h"
+#include "widgets/OrbCont.h"
 
 #include <thread>
 
@@ -18,6 +24,21 @@ namespace
     using Bytes = std::vector<juce::uint8>;
 
     const Bytes identityRequest { 0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7 };
+
+    // A mixer that records the rows the main component hands it.
+    class RowRecordingMixer : public ChMixerComp
+    {
+    public:
+        using ChMixerComp::ChMixerComp;
+
+        void showParameter (int row, int value) override
+        {
+            shownLog.push_back ({ row, value });
+            ChMixerComp::showParameter (row, value);
+        }
+
+        std::vector<std::pair<int, int>> shownLog;
+    };
 
     class MainCompTest : public ShellTest
     {
@@ -42,9 +63,24 @@ namespace
 
         void showControllersPage()
         {
-            main->controls = new kontrols (nullptr);
-            main->controlsShown = true;
+            main->openControllers (true);
         }
+
+        // Puts a recording mixer in the place of the one the component built.
+        RowRecordingMixer& recordMixerRows()
+        {
+            auto* recorder = new RowRecordingMixer (processor.get());
+            main->removeChildComponent (main->mixer);
+            delete main->mixer;
+            main->mixer = recorder;
+            main->addChildComponent (recorder);
+            recorder->addChangeListener (main.get());
+            return *recorder;
+        }
+
+        int cellValue (int channel, int slot) const { return main->controls->getCell (channel)->getValue (slot); }
+        int meterLevel (int channel) const          { return main->mixer->getStrip (channel)->meter->getLevel(); }
+        juce::String programSlotText (int channel) const { return main->mixer->getHeader()->slots[channel]->programText; }
 
         std::unique_ptr<MainComp> main;
         Bytes sentAtStart;
@@ -190,12 +226,12 @@ TEST_F (MainCompTest, WheelsSendOnTheKeyboardChannelOnlyWhileThePanelIsShown)
     model->keyboardPanelFlag = 1;
     main->changeListenerCallback (&keyboard.getModWheel());
     EXPECT_EQ (ports.takeSentBytes(), (Bytes { 0xb2, 0x01, 77 }));
-    EXPECT_EQ (main->controls->lastModWheel, std::make_pair (2, 77));
+    EXPECT_EQ (cellValue (2, ChannelCntrClass::modulationSlot), 77);
 
     keyboard.getPitchWheel().value = 10.0f;
     main->changeListenerCallback (&keyboard.getPitchWheel());
     EXPECT_EQ (ports.takeSentBytes(), (Bytes { 0xe2, 0x00, 0x0a }));
-    EXPECT_EQ (main->controls->lastPitchBend, std::make_pair (2, 10));
+    EXPECT_EQ (cellValue (2, ChannelCntrClass::pitchSlot), 10);
 }
 
 TEST_F (MainCompTest, BarCommandsSwitchViewKeyboardAndMoveTheWindow)
@@ -242,7 +278,6 @@ TEST_F (MainCompTest, AsyncUpdateHandlesStateEventsThenParameterEvents)
     model->keyboardChannel = 3;
     main->mixerShown = true;
     showControllersPage();
-    main->mixer->shownLog.clear();
     auto& keyboard = *main->keyboard;
 
     model->postParameterEvent (ParameterTable::channelParameterRow (2, 11), 42);
@@ -254,20 +289,22 @@ TEST_F (MainCompTest, AsyncUpdateHandlesStateEventsThenParameterEvents)
     model->postStateEvent (0xe0, 2, 0x20, 0x00);
     main->handleAsyncUpdate();
 
-    EXPECT_EQ (main->mixer->meterLevels[2], 80);
+    EXPECT_EQ (meterLevel (2), 80);
     EXPECT_EQ (keyboard.getModWheel().value, 50.0f);
     EXPECT_EQ (keyboard.getModWheel().getFrame(), (int) (50.0f * keyboard.getModWheel().frameScale));
-    EXPECT_EQ (main->controls->lastModWheel, std::make_pair (5, 99));
+    EXPECT_EQ (cellValue (5, ChannelCntrClass::modulationSlot), 99);
+    EXPECT_EQ (cellValue (2, ChannelCntrClass::modulationSlot), 50);
     EXPECT_EQ (keyboard.getPitchWheel().value, 64.0f);
-    EXPECT_EQ (main->controls->lastPitchBend, std::make_pair (2, 64));
-    ASSERT_EQ (main->mixer->shownLog.size(), 1u);
-    EXPECT_EQ (main->mixer->shownLog[0], std::make_pair (ParameterTable::channelParameterRow (2, 11), 42));
+    EXPECT_EQ (cellValue (2, ChannelCntrClass::pitchSlot), 64);
+    EXPECT_EQ (programSlotText (2), "0042");
 
+    // A negative value reaches the controllers page signed: the BASS knob of channel 0.
     model->postStateEvent (0x90, 2, 60, 100);
-    model->postParameterEvent (ParameterTable::controllerRow (0, 7), -3);
+    model->postParameterEvent (ParameterTable::controllerRow (0, 71), -3);
     main->handleAsyncUpdate();
-    EXPECT_EQ (main->mixer->meterLevels[2], 100);
-    EXPECT_EQ (main->controls->lastValue, std::make_pair (ParameterTable::controllerRow (0, 7), -3));
+    EXPECT_EQ (meterLevel (2), 100);
+    EXPECT_EQ (main->controls->getControl (9)->getValueText(), "-3");
+    EXPECT_EQ (cellValue (0, ChannelCntrClass::firstKnobSlot), -3);
 
     // The wheel is brought into its range and nothing is sent for it.
     keyboard.getModWheel().maximum = 100.0f;
@@ -309,7 +346,9 @@ TEST_F (MainCompTest, DeviceModeRowStartsTheTimerAndAnAppliedArrangementRefreshe
 {
     answerAndCloseAbout();
     main->handleAsyncUpdate();
-    main->mixer->shownLog.clear();
+
+    for (int channel = 0; channel < 16; ++channel)
+        model->parameterTable.setValue (channel * 16 + 11, 100 + channel);
 
     model->postParameterEvent (MainComp::deviceModeRow, 2);
     main->handleAsyncUpdate();
@@ -324,9 +363,9 @@ TEST_F (MainCompTest, DeviceModeRowStartsTheTimerAndAnAppliedArrangementRefreshe
     EXPECT_TRUE (main->appBar->getTab (AppBar::multiTab)->ledOn);
 
     // The mixer gets all 16 program rows even while hidden.
-    ASSERT_EQ (main->mixer->shownLog.size(), 16u);
+    EXPECT_FALSE (main->mixer->isVisible());
     for (int channel = 0; channel < 16; ++channel)
-        EXPECT_EQ (main->mixer->shownLog[(size_t) channel].first, channel * 16 + 11);
+        EXPECT_EQ (programSlotText (channel), "0" + juce::String (100 + channel));
 }
 
 TEST_F (MainCompTest, EventsAppendedOnAnotherThreadAreEachHandledOnce)
@@ -334,7 +373,7 @@ TEST_F (MainCompTest, EventsAppendedOnAnotherThreadAreEachHandledOnce)
     answerAndCloseAbout();
     main->handleAsyncUpdate();
     main->mixerShown = true;
-    main->mixer->shownLog.clear();
+    auto& mixer = recordMixerRows();
 
     constexpr int eventCount = 3000;
     std::atomic<bool> done { false };
@@ -353,7 +392,7 @@ TEST_F (MainCompTest, EventsAppendedOnAnotherThreadAreEachHandledOnce)
     midiThread.join();
     main->handleAsyncUpdate();
 
-    const auto& log = main->mixer->shownLog;
+    const auto& log = mixer.shownLog;
     ASSERT_EQ (log.size(), (size_t) eventCount);
 
     for (int i = 0; i < eventCount; ++i)
