@@ -31,13 +31,19 @@ namespace
     public:
         using ChMixerComp::ChMixerComp;
 
+        // Only the rows handed in from outside: a program row refreshes its channel's other rows itself.
         void showParameter (int row, int value) override
         {
-            shownLog.push_back ({ row, value });
+            if (depth == 0)
+                shownLog.push_back ({ row, value });
+
+            ++depth;
             ChMixerComp::showParameter (row, value);
+            --depth;
         }
 
         std::vector<std::pair<int, int>> shownLog;
+        int depth = 0;
     };
 
     class MainCompTest : public ShellTest
