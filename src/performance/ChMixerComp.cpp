@@ -102,7 +102,10 @@ namespace
 
         g.drawImage (texture, 5, 575, 974, 102, 0, 0, 974, 102);
 
+        // The overlay is a soft, faint gradient: nearest-pixel stretching looks
+        // the same and costs a third of smoothing it, at every start-up.
         g.setColour (juce::Colour (0x44000000));
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
         stretch (skin.getMixerImage (Skin::mixerShading), 0, 0, backgroundWidth, pageHeight);
     }
 }

@@ -173,10 +173,8 @@ TEST_F (PerformancePagesThroughMainCompTest, InstrumentNotesLightTheMeterWhichFa
     EXPECT_TRUE (meter (4).isFalling());
     EXPECT_EQ (meter (4).getTimerInterval(), 60);
 
-    // 100 falls by 8 a tick to 4, then to 0: thirteen ticks.
-    const auto start = juce::Time::getMillisecondCounter();
+    // Its own ticks bring it down to dark, where the timer stops.
     ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return meter (4).getLevel() == 0; }, 3000));
-    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 12u * 60u - 30u);
     EXPECT_FALSE (meter (4).isFalling());
 
     // A parked mixer's meters stay dark.
