@@ -1,0 +1,87 @@
+// Opens the main window, shows the mixer with a note lighting one meter and
+// then the controllers page with some values, and saves each window content
+// as a PNG: v5310_page_screens OUTPUT_FOLDER
+#include "app/MainComp.h"
+#include "app/ZephynAudioProcessor.h"
+#include "performance/ChMixerComp.h"
+#include "performance/kontrols.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <X11/Xlib.h>
+
+#include <iostream>
+
+namespace
+{
+    void pump (int milliseconds)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    }
+
+    bool save (juce::Component& content, const juce::File& file)
+    {
+        const auto image = content.createComponentSnapshot (content.getLocalBounds());
+        file.deleteFile();
+        juce::FileOutputStream stream (file);
+        return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+    }
+}
+
+int main (int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::cerr << "usage: v5310_page_screens OUTPUT_FOLDER" << std::endl;
+        return 2;
+    }
+
+    // Without a window manager some window hints name atoms that do not
+    // exist; the application ignores such errors, and so does this program.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
+    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    folder.createDirectory();
+    bool saved = true;
+
+    {
+        juce::ScopedJuceInitialiser_GUI framework;
+        ZephynAudioProcessor processor;
+        auto& model = processor.model;
+        model.identityAnswered = true;
+
+        juce::DocumentWindow window ("V5310-61 Controller", juce::Colours::black, 0, true);
+        window.setUsingNativeTitleBar (false);
+        window.setTitleBarHeight (0);
+        auto* main = new MainComp (&processor);
+        window.setContentOwned (main, true);
+        window.setBounds (0, 0, 1024, 768);
+        window.setVisible (true);
+        pump (1500);
+
+        main->openMixer (true);
+        model.keyboardChannel = 3;
+        model.postStateEvent (0x90, 2, 60, 110);
+        model.postStateEvent (0x90, 5, 64, 70);
+        pump (70);
+        main->mixer->repaint();
+        pump (50);
+        saved = save (*main, folder.getChildFile ("mixer.png")) && saved;
+
+        main->openMixer (false);
+        main->openControllers (true);
+        for (int k = 0; k < 27; ++k)
+            processor.setParameterValue (model.controlParameterRows[k], (k * 37) % 128);
+        for (int c = 1; c < 16; ++c)
+            processor.setParameterValue (model.controlParameterRows[c % 9] + 128 * c, 127 - 8 * c);
+        main->controls->showPitchBend (0, 110);
+        main->controls->showModWheel (0, 90);
+        pump (200);
+        saved = save (*main, folder.getChildFile ("controllers.png")) && saved;
+
+        window.setVisible (false);
+        window.clearContentComponent();
+    }
+
+    return saved ? 0 : 1;
+}
