@@ -4,6 +4,8 @@
 // the model decodes while it is built.
 #include "widgets/EmbeddedImages.h"
 
+#include "MedianTime.h"
+
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,20 +37,6 @@ namespace
     {
         const auto& png = fullWindowPng();
         return juce::ImageFileFormat::loadFrom (png.getData(), png.getSize());
-    }
-
-    template <typename Work>
-    double medianSeconds (Work&& work, int runs)
-    {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            times.push_back (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count());
-        }
-        std::nth_element (times.begin(), times.begin() + (long) times.size() / 2, times.end());
-        return times[times.size() / 2];
     }
 
     // Decodes the named pictures through the image cache from a cold cache.

@@ -9,6 +9,8 @@
 #include "simulator/V5310Simulator.h"
 #include "widgets/EmbeddedImages.h"
 
+#include "MedianTime.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,22 +19,6 @@
 
 namespace
 {
-    template <typename Work>
-    double medianSeconds (Work&& work, int runs)
-    {
-        std::vector<double> times;
-
-        for (int i = 0; i < runs; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            times.push_back (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count());
-        }
-
-        std::nth_element (times.begin(), times.begin() + (long) times.size() / 2, times.end());
-        return times[times.size() / 2];
-    }
-
     int countChildren (const juce::Component& component)
     {
         int count = component.getNumChildComponents();

@@ -1,36 +1,12 @@
 #include "performance/NameSlot.h"
 
 #include "widgets/EmbeddedImages.h"
+#include "widgets/LCD_Comp.h"
 
 namespace
 {
     constexpr int mixerRequestType = 12;
     constexpr int cellWidth = 100, cellHeight = 50;
-
-    // Column and row of the picture for the categories that pick by variant.
-    juce::Point<int> pictureColumnAndRow (int c, int s) noexcept
-    {
-        const bool s2to4 = s >= 2 && s <= 4;
-
-        switch (c)
-        {
-            case 0:  return { 0, 0 };
-            case 1:  return { 1, s2to4 ? s - 1 : 0 };
-            case 2:  return { 2, (s >= 1 && s <= 3) ? s : 0 };
-            case 3:  return { 3, s == 2 ? 1 : 0 };
-            case 4:  return { 4, s2to4 ? s - 1 : 0 };
-            case 5:  return { 9, s == 1 ? 1 : 0 };
-            case 6:  return { 6, 0 };
-            case 7:  return { s == 2 ? 5 : (s == 3 ? 8 : 7), 0 };
-            case 8:  return { 10, 0 };
-            case 9:  return { 12, 0 };
-            case 10: return { 19, 0 };
-            case 11: return { s == 2 ? 14 : 13, (s == 1 || s == 2) ? 1 : 0 };
-            case 12: return { s == 2 ? 16 : 15, 0 };
-            case 13: return { 20, 0 };
-            default: return { c, s };
-        }
-    }
 
     void drawLeft (juce::Graphics& g, const juce::String& text, float size, int x, int y, int w, int h)
     {
@@ -54,7 +30,7 @@ NameSlot::~NameSlot() = default;
 
 int NameSlot::pictureCell (int category, int variant) noexcept
 {
-    const auto cell = pictureColumnAndRow (category, variant);
+    const auto cell = LCD_Comp::getCategoryCell (category, variant);
     return cell.x * 128 + cell.y;
 }
 
