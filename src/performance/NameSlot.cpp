@@ -22,7 +22,9 @@ NameSlot::NameSlot (int slotMode, int slotChannel)
       programFace (getEmbeddedImage ("slot_program.png")),
       pictureSheet (getEmbeddedImage ("category_pictures.png"))
 {
-    setOpaque (true);
+    // Both faces are translucent: marked opaque, the slot would be drawn over
+    // its own last picture at every repaint and darken with each click.
+    setOpaque (false);
     setProgramName ("Standard Grand");
 }
 
