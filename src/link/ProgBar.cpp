@@ -298,6 +298,13 @@ void ProgBar::tellCancelListeners()
 }
 
 //==============================================================================
+void ProgBar::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0x88000000));
+    g.setColour (juce::Colour (0xff050606));
+    g.fillRoundedRectangle (0.0f, 0.0f, (float) barWidth, 24.0f, 10.0f);
+}
+
 void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto* fifo = receiver();
