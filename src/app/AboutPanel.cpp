@@ -46,7 +46,13 @@ AboutPanel::AboutPanel (MidiCntrState* owningModel, int milliseconds)
 AboutPanel::~AboutPanel()
 {
     stopTimer();
-    scanPanel.reset();
+
+    // Closed while its scan runs: the scan ends with it.
+    if (scanPanel != nullptr)
+    {
+        scanPanel.reset();
+        model->scanOpen = false;
+    }
 }
 
 void AboutPanel::mouseDown (const juce::MouseEvent&)

@@ -138,7 +138,7 @@ void MIDI_scan::restoreEarlierPorts()
 
     if (outputPositionBefore > 0)
         model->selectOutputPort (outputPositionBefore);
-    else
+    else if (model->midiDevices != nullptr)
         model->selectPort (0, -1);
 
     model->portNames = portNamesBefore;

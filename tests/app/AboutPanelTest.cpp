@@ -102,3 +102,22 @@ TEST_F (AboutPanelTest, PictureAndLinkAreCentredInAWideWindow)
     ASSERT_NE (link, nullptr);
     EXPECT_EQ (link->getBounds(), juce::Rectangle<int> (178, 50, 150, 30));
 }
+
+TEST_F (AboutPanelTest, ClosingThePanelWhileTheScanRunsEndsTheScan)
+{
+    auto panel = openPanel (0);
+    panel->timerCallback();
+    auto* scan = panel->getScanPanel();
+    ASSERT_NE (scan, nullptr);
+    scan->timerCallback();
+    ASSERT_EQ (model->midiDevices->currentOutput, 0);
+
+    scan->timerCallback();   // the second output position names no port
+    EXPECT_FALSE (model->midiDevices->outputEnabled);
+
+    panel.reset();
+    EXPECT_FALSE (model->scanOpen);
+    EXPECT_TRUE (model->midiDevices->inputEnabled);
+    EXPECT_TRUE (model->midiDevices->outputEnabled);
+    EXPECT_EQ (model->midiDevices->currentOutput, 0);
+}
