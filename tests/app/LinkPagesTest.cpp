@@ -167,10 +167,11 @@ TEST_F (LinkPagesTest, ChosenPortsOpenOnTheSystemLightTheLampsAndReachThePortsFi
     EXPECT_EQ (image.getPixelAt (760, 238), juce::Colour (0xffff0000));
     EXPECT_EQ (image.getPixelAt (760, 328), juce::Colour (0xffff0000));
 
-    // OK closes the page and writes the ports file.
+    // OK closes the page and writes the ports file. The click takes the
+    // framework's own road, which deletes the button inside its click.
     MidiCntrState::getPortsFile().deleteFile();
-    press (*page.okButton);
-    EXPECT_EQ (main->midiSetup, nullptr);
+    page.okButton->getInnerButton()->triggerClick();
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->midiSetup == nullptr; }, 1000));
     EXPECT_FALSE (main->midiSetupShown);
     const auto saved = MidiCntrState::getPortsFile().loadFileAsString();
     EXPECT_TRUE (saved.contains ("Second In")) << saved;
