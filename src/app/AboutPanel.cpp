@@ -1,6 +1,6 @@
 #include "app/AboutPanel.h"
 
-#include "app/standins/MIDI_scan.h"
+#include "link/MIDI_scan.h"
 #include "model/MidiCntrState.h"
 #include "widgets/EmbeddedImages.h"
 
@@ -46,7 +46,13 @@ AboutPanel::AboutPanel (MidiCntrState* owningModel, int milliseconds)
 AboutPanel::~AboutPanel()
 {
     stopTimer();
-    scanPanel.reset();
+
+    // Closed while its scan runs: the scan ends with it.
+    if (scanPanel != nullptr)
+    {
+        scanPanel.reset();
+        model->scanOpen = false;
+    }
 }
 
 void AboutPanel::mouseDown (const juce::MouseEvent&)
@@ -109,12 +115,10 @@ void AboutPanel::startScan()
 {
     model->scanOpen = true;
 
+    // Invisible while it runs: it shows itself only when nothing answered.
     scanPanel = std::make_unique<MIDI_scan> (model);
-    addAndMakeVisible (scanPanel.get());
+    addChildComponent (scanPanel.get());
     scanPanel->addChangeListener (this);
-    scanPanel->widthField = 600;
-    scanPanel->heightField = 100;
-    scanPanel->setBounds ((getWidth() - 600) / 2, (getHeight() - 100) / 2, 600, 100);
 
     model->identityAnswered = false;
 
@@ -122,11 +126,11 @@ void AboutPanel::startScan()
     {
         devices->refreshInputNames();
         devices->refreshOutputNames();
-        scanPanel->inputNames = devices->inputNames;
-        scanPanel->outputNames = devices->outputNames;
+        scanPanel->inputCount = devices->inputNames.size();
+        scanPanel->outputCount = devices->outputNames.size();
     }
 
-    scanPanel->stepMilliseconds = 200;
+    scanPanel->interval = 200;
     scanPanel->tryNextPort (true, 0, 0);
 }
 

@@ -7,7 +7,8 @@
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
-#include "app/standins/MIDI_Setup.h"
+#include "link/MIDI_Setup.h"
+#include "link/RecTrn.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/UserBankWriter.h"
@@ -105,6 +106,7 @@ void MainComp::deletePages()
     deletePage (keyboard);
     deletePage (midiSetup);
     deletePage (aboutPanel);
+    deletePage (transferDialog);
     deletePage (appBar);
     deletePage (footer);
 }

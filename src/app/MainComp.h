@@ -13,6 +13,7 @@ class ChMixerComp;
 class KeyBrd;
 class kontrols;
 class MIDI_Setup;
+class RecTrn;
 class MidiCntrState;
 class ZephynAudioProcessor;
 
@@ -60,6 +61,13 @@ public:
     void openControllers (bool show);
     void toggleAboutPanel();
 
+    // The MIDI port page: true builds and shows it (once), false writes the
+    // ports file and deletes it.
+    void openMidiSetup (bool show);
+    // The receive and transmit panel in mode 2012 or 2013: true shows it
+    // (once), false deletes it.
+    void openTransferDialog (bool show, int mode);
+
     // With true, opens the library manager window or brings it to the front.
     void openLibraryManager (bool show);
 
@@ -83,6 +91,8 @@ public:
     bool controlsShown = false;
     MIDI_Setup* midiSetup = nullptr;
     bool midiSetupShown = false;
+    RecTrn* transferDialog = nullptr;
+    bool transferDialogShown = false;
     AboutPanel* aboutPanel = nullptr;
     bool aboutShown = false;
 

@@ -7,7 +7,8 @@
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
-#include "app/standins/MIDI_Setup.h"
+#include "link/MIDI_Setup.h"
+#include "link/RecTrn.h"
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 #include "widgets/OrbBut.h"
@@ -72,6 +73,14 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     if (controlsShown && controls != nullptr && source == controls)
         return;
+
+    if (transferDialogShown && transferDialog != nullptr && source == transferDialog)
+    {
+        if (transferDialog->exitCode == RecTrn::exitButtonId)
+            openTransferDialog (false, 0);
+
+        return;
+    }
 
     if (aboutShown && aboutPanel != nullptr && source == aboutPanel)
         closeAboutPanel();
@@ -196,16 +205,13 @@ void MainComp::toggleAboutPanel()
 
 void MainComp::handleAppBarCommand (int command)
 {
-    if (model.transferRouting)
+    if (transferDialogShown || model.transferRouting)
         return;
 
+    // An open port page takes every command as its close.
     if (midiSetupShown)
     {
-        midiSetupShown = false;
-        model.syncPortsFile (1);
-        midiSetup->setVisible (false);
-        delete midiSetup;
-        midiSetup = nullptr;
+        openMidiSetup (false);
         return;
     }
 
@@ -214,6 +220,7 @@ void MainComp::handleAppBarCommand (int command)
         case AppBar::moveWindowCommand:  windowToolClicked (AppBar::moveWindowCommand); break;
         case AppBar::programCommand:     setViewMode (1); break;
         case AppBar::multiCommand:       setViewMode (2); break;
+        case AppBar::midiCommand:        openMidiSetup (true); break;
         case AppBar::aboutCommand:       toggleAboutPanel(); break;
         case AppBar::keysCommand:        openKeyboard (model.keyboardPanelFlag == 0); break;
         case AppBar::libraryManagerCommand: openLibraryManager (true); break;
@@ -335,16 +342,17 @@ void MainComp::midiSetupAction (int action, int value)
         case 203:
         case 2012:
         case 2013:
-            midiSetupShown = false;
-            model.syncPortsFile (1);
-            midiSetup->setVisible (false);
-            delete midiSetup;
-            midiSetup = nullptr;
+            openMidiSetup (false);
 
             if (action == 203)
+            {
                 model.sendIdentityRequest();
+            }
             else
+            {
                 model.syncSettingsFile (1);
+                openTransferDialog (true, action);
+            }
 
             break;
 

@@ -5,7 +5,7 @@
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/WheelCnt.h"
-#include "app/standins/MIDI_Setup.h"
+#include "link/MIDI_Setup.h"
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 
@@ -108,10 +108,7 @@ void MainComp::showConnection (const juce::String& text)
     footer->setStatusText (text);
 
     if (midiSetupShown && midiSetup != nullptr)
-    {
-        midiSetup->statusText = text;
-        midiSetup->repaint();
-    }
+        midiSetup->statusLabel.setText (text);
 }
 
 void MainComp::refreshMidiSetupPorts()
@@ -124,6 +121,7 @@ void MainComp::refreshMidiSetupPorts()
 
     midiSetup->fillPortLists (inputs, outputs);
     midiSetup->selectedInput = devices.currentInput + 1;
+    midiSetup->selectedSecondInput = devices.spareInput + 1;
     midiSetup->selectedOutput = devices.currentOutput + 1;
     midiSetup->inputLamp = devices.inputEnabled;
     midiSetup->outputLamp = devices.outputEnabled;

@@ -126,6 +126,7 @@ void ProgBar::buildChildren()
     const auto makeButton = [this] (juce::Colour colour, juce::Colour onColour, juce::Rectangle<int> bounds)
     {
         auto button = std::make_unique<juce::TextButton> ("new button");
+        button->setButtonText ({});   // a bar, not a caption
         button->setColour (juce::TextButton::buttonColourId, colour);
         button->setColour (juce::TextButton::buttonOnColourId, onColour);
         button->setBounds (bounds);
@@ -152,6 +153,7 @@ void ProgBar::buildChildren()
     titleLabel = makeLabel ("label text", 18.0f, juce::Justification::centredLeft, { barX, barY - 130, 440, 24 });
 
     focusHolder = std::make_unique<juce::TextButton> ("new button");
+    focusHolder->setButtonText ({});
     focusHolder->setBounds (-417, 264, 150, 24);
     addAndMakeVisible (*focusHolder);
 }
@@ -298,6 +300,13 @@ void ProgBar::tellCancelListeners()
 }
 
 //==============================================================================
+void ProgBar::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0x88000000));
+    g.setColour (juce::Colour (0xff050606));
+    g.fillRoundedRectangle (0.0f, 0.0f, (float) barWidth, 24.0f, 10.0f);
+}
+
 void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto* fifo = receiver();

@@ -40,6 +40,8 @@ public:
     // tells CANCEL's listeners.
     void finishTransfer();
 
+    // Dims what lies below; a dark rounded band at the panel's corner.
+    void paint (juce::Graphics& g) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (OrbBut* button, int id) override;
     // Ends a transfer whose instrument stopped answering.

@@ -126,6 +126,9 @@ public:
     // Catalogue
     void buildParameterTable();
     juce::String getParameterName (int row) const;
+    // Shows every value of a row as the screens name it, in the row's order,
+    // and returns the value chosen, or -1000 when the menu closed without one.
+    int showParameterValueMenu (int row);
 
     //==============================================================================
     // Event words. Each post appends one word under the model's lock and then

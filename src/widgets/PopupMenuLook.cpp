@@ -31,3 +31,30 @@ juce::LookAndFeel_V2* createPopupMenuLookAndFeel()
 {
     return PopupMenuLook::getInstance();
 }
+
+namespace
+{
+    int showOnScreen (juce::PopupMenu& menu)
+    {
+        return menu.show();
+    }
+
+    PopupMenuShower& currentShower()
+    {
+        static PopupMenuShower shower { showOnScreen };
+        return shower;
+    }
+}
+
+int showPopupMenu (juce::PopupMenu& menu)
+{
+    menu.setLookAndFeel (createPopupMenuLookAndFeel());
+    return currentShower() (menu);
+}
+
+PopupMenuShower setPopupMenuShower (PopupMenuShower shower)
+{
+    auto previous = std::move (currentShower());
+    currentShower() = shower ? std::move (shower) : PopupMenuShower { showOnScreen };
+    return previous;
+}

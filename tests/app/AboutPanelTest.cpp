@@ -1,6 +1,6 @@
 #include "app/AboutPanel.h"
 #include "app/ShellFixture.h"
-#include "app/standins/MIDI_scan.h"
+#include "link/MIDI_scan.h"
 #include "support/MessageLoop.h"
 #include "widgets/WidgetTestSupport.h"
 
@@ -47,12 +47,25 @@ TEST_F (AboutPanelTest, SilenceRunsTheScanWhoseEndClosesThePanel)
 {
     auto panel = openPanel (0);
     panel->timerCallback();
-    ASSERT_NE (panel->getScanPanel(), nullptr);
+    auto* scan = panel->getScanPanel();
+    ASSERT_NE (scan, nullptr);
     EXPECT_TRUE (model->scanOpen);
-    EXPECT_EQ (panel->getScanPanel()->stepMilliseconds, 200);
+    EXPECT_EQ (scan->interval, 200);
+    EXPECT_EQ (scan->inputCount, 1);
+    EXPECT_EQ (scan->outputCount, 1);
+    EXPECT_EQ (scan->getBounds(), juce::Rectangle<int> (214, 79, 600, 100));
+    EXPECT_FALSE (scan->isVisible());
+
+    // Nobody answers: after every pair the scan shows itself and waits.
+    for (int step = 0; step < 20 && ! scan->isVisible(); ++step)
+        scan->timerCallback();
+
+    ASSERT_TRUE (scan->isVisible());
+    MessageLoop::pump (10);
     EXPECT_EQ (requests.count, 0);
 
-    // The scan reports its end; the panel then drops it and asks to close.
+    // A press on it ends the scan; the panel then drops it and asks to close.
+    scan->mouseDown (WidgetTest::mouseAt (*scan, 10.0f, 10.0f));
     ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return requests.count > 0; }, 1000));
     EXPECT_EQ (panel->getScanPanel(), nullptr);
     EXPECT_FALSE (model->scanOpen);
@@ -88,4 +101,23 @@ TEST_F (AboutPanelTest, PictureAndLinkAreCentredInAWideWindow)
     auto* link = dynamic_cast<juce::HyperlinkButton*> (panel->getChildComponent (1));
     ASSERT_NE (link, nullptr);
     EXPECT_EQ (link->getBounds(), juce::Rectangle<int> (178, 50, 150, 30));
+}
+
+TEST_F (AboutPanelTest, ClosingThePanelWhileTheScanRunsEndsTheScan)
+{
+    auto panel = openPanel (0);
+    panel->timerCallback();
+    auto* scan = panel->getScanPanel();
+    ASSERT_NE (scan, nullptr);
+    scan->timerCallback();
+    ASSERT_EQ (model->midiDevices->currentOutput, 0);
+
+    scan->timerCallback();   // the second output position names no port
+    EXPECT_FALSE (model->midiDevices->outputEnabled);
+
+    panel.reset();
+    EXPECT_FALSE (model->scanOpen);
+    EXPECT_TRUE (model->midiDevices->inputEnabled);
+    EXPECT_TRUE (model->midiDevices->outputEnabled);
+    EXPECT_EQ (model->midiDevices->currentOutput, 0);
 }

@@ -3,7 +3,8 @@
 #include "app/AppFoot.h"
 #include "app/ShellFixture.h"
 #include "performance/ChMixerComp.h"
-#include "app/standins/MIDI_Setup.h"
+#include "link/MIDI_Setup.h"
+#include "link/MIDI_scan.h"
 #include "performance/ChannelCntrClass.h"
 #include "performance/KeyBrd.h"
 #include "performance/MixButt.h"
@@ -134,8 +135,15 @@ TEST_F (MainCompTest, AnswerBeforeTheTickClosesTheStartupPanelAndSelectsTheProgr
     EXPECT_FALSE (model->scanOpen);
 }
 
-TEST_F (MainCompTest, SilenceOpensTheScanAndItsEndClosesThePanel)
+TEST_F (MainCompTest, SilenceOpensTheScanWhoseAnswerClosesThePanel)
 {
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->aboutPanel != nullptr
+                                                      && main->aboutPanel->getScanPanel() != nullptr; }, 3000));
+    EXPECT_TRUE (model->scanOpen);
+
+    model->identityAnswered = true;
+    main->aboutPanel->getScanPanel()->timerCallback();
+
     ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->aboutPanel == nullptr; }, 3000));
     EXPECT_EQ (main->viewMode, 1);
     EXPECT_FALSE (model->scanOpen);

@@ -1,7 +1,9 @@
 #include "app/AboutPanel.h"
 #include "app/AppFoot.h"
 #include "app/ShellFixture.h"
+#include "link/MIDI_scan.h"
 #include "support/MessageLoop.h"
+#include "widgets/WidgetTestSupport.h"
 
 namespace
 {
@@ -36,13 +38,27 @@ TEST_F (StartupConnectionTest, AnAnswerWithinTheFirstSecondClosesThePanelAtTheTi
     EXPECT_TRUE (main->footer->getStatusText().endsWith (": ON-LINE")) << main->footer->getStatusText();
 }
 
-TEST_F (StartupConnectionTest, SilenceOpensTheScan)
+TEST_F (StartupConnectionTest, SilenceRunsTheScanWhichPutsTheEarlierPortsBack)
 {
     instrument.faults.silent = true;
     auto main = makeMainComp();
 
-    runAboutPanel (main);
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->aboutPanel != nullptr
+                                                      && main->aboutPanel->getScanPanel() != nullptr; }, 3000));
+    auto* scan = main->aboutPanel->getScanPanel();
+
+    for (int step = 0; step < 20 && ! scan->isVisible(); ++step)
+        scan->timerCallback();
+
+    ASSERT_TRUE (scan->isVisible());
     EXPECT_FALSE (model->identityAnswered);
+    EXPECT_EQ (model->midiDevices->currentInput, 0);
+    EXPECT_EQ (model->midiDevices->currentOutput, 0);
+    EXPECT_TRUE (model->midiDevices->inputEnabled);
+    EXPECT_TRUE (model->midiDevices->outputEnabled);
+
+    scan->mouseDown (WidgetTest::mouseAt (*scan, 5.0f, 5.0f));
+    runAboutPanel (main);
     EXPECT_FALSE (model->scanOpen);
     EXPECT_EQ (main->viewMode, 1);
 

@@ -4,6 +4,7 @@
 #include "link/FIFO_Class.h"
 #include "link/ObjectTransfer.h"
 #include "link/ProgBar.h"
+#include "widgets/WidgetTestSupport.h"
 
 namespace
 {
@@ -234,4 +235,19 @@ TEST_F (TransferPanelTest, SpoolAdvancesOnlyWhenStartedAndNotHeld)
     EXPECT_EQ (spool.currentIndex, 0);
     EXPECT_FALSE (spool.running);
     EXPECT_TRUE (spool.itemNames.isEmpty());
+}
+
+TEST_F (TransferPanelTest, PaintDimsThePageAndTheBarsCarryNoCaption)
+{
+    const auto image = WidgetTest::paint (panel);
+
+    EXPECT_EQ (image.getPixelAt (700, 600), juce::Colour (0x88000000));
+    EXPECT_EQ (image.getPixelAt (192, 12), juce::Colour (0xff050606));
+    EXPECT_EQ (image.getPixelAt (390, 12), juce::Colour (0x88000000));
+
+    for (auto* button : { panel.track.get(), panel.bar.get(), panel.focusHolder.get() })
+    {
+        EXPECT_EQ (button->getName(), "new button");
+        EXPECT_TRUE (button->getButtonText().isEmpty());
+    }
 }
