@@ -1,15 +1,16 @@
-// Opens the main window, shows the mixer with a note lighting one meter and
+// Opens the main window, shows the mixer with notes lighting two meters and
 // then the controllers page with some values, and saves each window content
-// as a PNG: v5310_page_screens OUTPUT_FOLDER
+// as a PNG into the folder given as the first argument.
+#include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
+#include "support/RealDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <X11/Xlib.h>
-
+#include <cstdlib>
 #include <iostream>
 
 namespace
@@ -30,18 +31,21 @@ namespace
 
 int main (int argc, char** argv)
 {
-    if (argc < 2)
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 ? argv[1] : ".");
+    folder.createDirectory();
+
+    // The main component writes the user's files when it goes: into a
+    // temporary HOME, never the real one.
+    const auto home = juce::File::createTempFile ("v5310-page-screens-home");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+    if (! prepareRealDisplay())
     {
-        std::cerr << "usage: v5310_page_screens OUTPUT_FOLDER" << std::endl;
-        return 2;
+        std::cerr << "no display: run it through shots.sh" << std::endl;
+        return 1;
     }
 
-    // Without a window manager some window hints name atoms that do not
-    // exist; the application ignores such errors, and so does this program.
-    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-
-    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
-    folder.createDirectory();
     bool saved = true;
 
     {
@@ -57,7 +61,13 @@ int main (int argc, char** argv)
         window.setContentOwned (main, true);
         window.setBounds (0, 0, 1024, 768);
         window.setVisible (true);
-        pump (1500);
+        pump (300);
+
+        // No instrument answers here: close the start-up panel at once.
+        if (main->aboutPanel != nullptr)
+            main->changeListenerCallback (main->aboutPanel);
+
+        pump (300);
 
         main->openMixer (true);
         model.keyboardChannel = 3;
@@ -83,5 +93,6 @@ int main (int argc, char** argv)
         window.clearContentComponent();
     }
 
+    home.deleteRecursively();
     return saved ? 0 : 1;
 }
