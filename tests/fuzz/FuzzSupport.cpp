@@ -1,0 +1,132 @@
+#include "FuzzSupport.h"
+
+#include "fixtures/BankTextBuilder.h"
+#include "fixtures/FxChainBuilder.h"
+#include "fixtures/SetupBuilder.h"
+#include "support/MessageLoop.h"
+#include "support/TempHome.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace FuzzSupport
+{
+    namespace
+    {
+        // Ids 1 to count hold named records, then one empty record so the last can be measured.
+        juce::MemoryBlock bankOf (int typeCode, const std::vector<juce::MemoryBlock>& bodies)
+        {
+            fixtures::BankTextBuilder builder (typeCode);
+            int id = 0;
+
+            for (const auto& body : bodies)
+                builder.addRecord (++id, body);
+
+            builder.addEmptyRecords (id + 1, id + 1);
+            return builder.build().text;
+        }
+
+        void indexInto (ObjBankHolder& holder, int typeCode, const juce::MemoryBlock& text)
+        {
+            holder.bank.resetForTypeCode (typeCode);
+            holder.bank.indexBankText (text);
+        }
+    }
+
+    void initialise()
+    {
+        // Both live until the process ends; the folder goes with the home.
+        static TempHome home;
+        static juce::ScopedJuceInitialiser_GUI framework;
+        ports();
+    }
+
+    void settle()
+    {
+        MessageLoop::pump (0);
+    }
+
+    FakeMidiPortLayer& ports()
+    {
+        static FakeMidiPortLayer fake;
+        return fake;
+    }
+
+    MidiCntrState& model()
+    {
+        static MidiCntrState* built = []
+        {
+            auto& fake = ports();
+            fake.addOutput ("Instrument Out", "out-1");
+            fake.addInput ("Instrument In", "in-1");
+
+            auto* state = new MidiCntrState (fake);
+            state->midiDevices->updateDeviceList (false);
+            state->selectPort (0, 0);
+            state->midiDevices->updateDeviceList (true);
+            state->selectPort (1, 0);
+            giveModelSmallBanks (*state);
+            forgetTraffic (*state);
+            return state;
+        }();
+
+        return *built;
+    }
+
+    void giveModelSmallBanks (MidiCntrState& target)
+    {
+        auto& store = target.store;
+        const auto programs = bankOf (138, { fixtures::makeNamedBody ("Grand", 400, 1),
+                                             fixtures::makeNamedBody ("Strings", 400, 2) });
+        indexInto (*store.programBank, 138, programs);
+
+        const auto setup = fixtures::buildSetup ({}).bytes;
+        indexInto (*store.setupBank, 155, bankOf (155, { setup, setup }));
+        indexInto (store.setupInfoBank, 160, bankOf (160, { fixtures::makeNamedBody ("About", 40, 3),
+                                                            fixtures::makeNamedBody ("More", 40, 4) }));
+        fixtures::FxChainShape chain;
+        chain.entries = { { 0x101, 3 }, { 0x202, 0 } };
+        indexInto (*store.fxChainBank, 156, bankOf (156, { fixtures::buildFxChain (chain).bytes }));
+
+        fixtures::SetupShape twoZones;
+        twoZones.zones.resize (2);
+        store.multi->loadSetup (fixtures::buildSetup (twoZones).bytes);
+    }
+
+    void forgetTraffic (MidiCntrState& target)
+    {
+        juce::Array<int> states;
+        juce::Array<EventCode> codes;
+        target.takeEvents (states, codes);
+        ports().clearSent();
+    }
+
+    //==============================================================================
+    int ByteReader::byte() noexcept
+    {
+        if (remaining == 0)
+            return 0;
+
+        --remaining;
+        return *bytes++;
+    }
+
+    int ByteReader::word() noexcept
+    {
+        const auto high = byte();
+        return (high << 8) | byte();
+    }
+
+    juce::MemoryBlock ByteReader::take (size_t count)
+    {
+        count = std::min (count, remaining);
+        juce::MemoryBlock block (bytes, count);
+        bytes += count;
+        remaining -= count;
+        return block;
+    }
+
+    juce::MemoryBlock ByteReader::takeRest()
+    {
+        return take (remaining);
+    }
+}
