@@ -34,9 +34,12 @@ namespace FuzzSupport
 
     void initialise()
     {
-        // Both live until the process ends; the folder goes with the home.
+        // The temporary home is deleted at exit. The framework stays up until
+        // the process ends (shutting it down from a static destructor would
+        // run after the framework's own statics are gone).
         static TempHome home;
-        static juce::ScopedJuceInitialiser_GUI framework;
+        static auto* framework = new juce::ScopedJuceInitialiser_GUI();
+        juce::ignoreUnused (framework);
         ports();
     }
 

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         previewEntries (panel);
     }
 
-    if (! parsed && file.existsAsFile())
+    // An empty input leaves no file (the default library opens instead).
+    if (! parsed && ! original.isEmpty())
     {
         juce::MemoryBlock after;
         file.loadFileAsData (after);

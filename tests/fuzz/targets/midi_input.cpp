@@ -14,11 +14,11 @@ namespace
 {
     enum Step
     {
-        completeMessage = 0,  // controls 0-3: a message of up to 1023 bytes
-        partialSysex = 4,
-        handleWaiting = 5,
-        openTransfer = 6,
-        closeTransfer = 7
+        stepMessage = 0,  // controls 0-3: a message of up to 1023 bytes
+        stepPartialSysex = 4,
+        stepHandleWaiting = 5,
+        stepOpenTransfer = 6,
+        stepCloseTransfer = 7
     };
 
     ProgBar& transferPanel (MidiCntrState& model)
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         const auto control = in.byte();
         const auto step = control & 7;
 
-        if (step < partialSysex)
+        if (step < stepPartialSysex)
         {
             const auto length = (size_t) (((control >> 3) & 3) << 8 | in.byte());
             const auto bytes = in.take (length);
@@ -72,17 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             if (! bytes.isEmpty())
                 model.handleIncomingMidiMessage (nullptr, juce::MidiMessage (bytes.getData(), (int) bytes.getSize()));
         }
-        else if (step == partialSysex)
+        else if (step == stepPartialSysex)
         {
             const auto bytes = in.take ((size_t) in.byte());
             model.handlePartialSysexMessage (nullptr, static_cast<const juce::uint8*> (bytes.getData()),
                                              (int) bytes.getSize(), 0.0);
         }
-        else if (step == handleWaiting)
+        else if (step == stepHandleWaiting)
         {
             handleWaiting (model);
         }
-        else if (step == openTransfer)
+        else if (step == stepOpenTransfer)
         {
             openTransferDialog (model, in);
         }
