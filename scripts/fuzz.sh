@@ -26,6 +26,11 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 
+# The targets' temporary HOME takes many small writes: keep it in memory when possible.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

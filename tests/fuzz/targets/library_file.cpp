@@ -46,7 +46,7 @@ namespace
         }
 
         if (count > 0)
-            panel.getPreview().createComponentSnapshot (panel.getPreview().getLocalBounds());
+            panel.getPreview().createComponentSnapshot (panel.getPreview().getLocalBounds(), true, 0.25f);
     }
 
     void checkRoundTrip (const juce::Array<juce::MemoryBlock>& entries)
