@@ -77,10 +77,17 @@ namespace SettingsFiles
 
         for (int position = 0; items.size() < settingsItemCount;)
         {
+            // A text that starts with the closing mark holds no items. An item
+            // ends at the first closing mark after its opening one, so an empty
+            // item ("^||^") or one that begins with '^' reads back as written.
             const auto open = text.indexOf (position, itemOpen);
-            const auto close = text.indexOf (position, itemClose);
 
-            if (open < 0 || close < 1)
+            if (open < 0 || text.indexOf (position, itemClose) < 1)
+                break;
+
+            const auto close = text.indexOf (open + 2, itemClose);
+
+            if (close < 0)
                 break;
 
             items.add (text.substring (open + 2, close));

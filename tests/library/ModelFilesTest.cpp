@@ -79,6 +79,9 @@ TEST (SettingsTextTest, ItemsAreParsedFromTheFront)
         { "^|ab", {} },
         { "|^^|a|^", {} },
         { "^|a|", {} },
+        { "^|a|^^||^^||^^|b|^", { "a", "", "", "b" } },
+        { "^|^a|^^|b^|^", { "^a", "b^" } },
+        { "0|^|^|\n|^", { "^|\n" } },
     };
 
     for (auto& c : cases)
@@ -122,6 +125,26 @@ TEST_F (ModelFilesTest, SettingsFileIsCreatedReadAndWrittenWithFiftyFiveItems)
     const auto written = file.loadFileAsString();
     EXPECT_TRUE (written.contains ("^|line\r\nbreak|^"));
     EXPECT_FALSE (written.contains ("memory only"));
+}
+
+// The defaults hold empty items (the window size before the first resize):
+// written and read again, every item stays in its place.
+TEST_F (ModelFilesTest, WrittenSettingsReadBackToTheSameItems)
+{
+    juce::StringArray defaults;
+    makeDefaultSettings (defaults);
+
+    for (auto& items : { defaults, juce::StringArray { "^", "", "x^", "^y", "|", "" } })
+    {
+        model.settingsItems = items;
+        model.syncSettingsFile (1);
+        model.settingsItems.clear();
+        model.syncSettingsFile (0);
+        ASSERT_EQ (model.settingsItems.size(), 55);
+
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ (model.settingsItems[i], items[i]) << i;
+    }
 }
 
 TEST_F (ModelFilesTest, ShortSettingsGiveDefaultsWithoutRewriting)
