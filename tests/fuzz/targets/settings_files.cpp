@@ -23,6 +23,15 @@ namespace
         return content;
     }
 
+    // The file holds every line break as CR LF.
+    juce::StringArray withWrittenLineBreaks (juce::StringArray items)
+    {
+        for (auto& item : items)
+            item = item.replace ("\r\n", "\n").replace ("\n", "\r\n");
+
+        return items;
+    }
+
     void checkSettingsFile (MidiCntrState& model, const juce::MemoryBlock& original)
     {
         const auto file = MidiCntrState::getSettingsFile();
@@ -34,11 +43,11 @@ namespace
 
         model.syncSettingsFile (1);
         const auto written = contentOf (file);
-        const auto itemsRead = model.settingsItems;
+        const auto itemsRead = withWrittenLineBreaks (model.settingsItems);
         model.syncSettingsFile (0);
+        require (model.settingsItems == itemsRead);
         model.syncSettingsFile (1);
         require (contentOf (file) == written);
-        require (model.settingsItems == itemsRead);
     }
 
     void checkPortsFile (MidiCntrState& model, const juce::MemoryBlock& original)
