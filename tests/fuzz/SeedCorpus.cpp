@@ -3,6 +3,10 @@
 // builders, settings, ports and favourites files as the model writes them,
 // the default library and a library the library writer makes, and the
 // processor's state chunks. Usage: fuzz_seeds <corpus folder>.
+//
+// fuzz_seeds pick <fuzzed corpora> <round-trip folder> takes, from corpora a
+// fuzzer grew, a few inputs of each file format that its reader accepts, for
+// the round-trip tests (tests/fuzz/roundtrip).
 #include "FuzzSupport.h"
 
 #include "app/ZephynAudioProcessor.h"
@@ -14,11 +18,14 @@
 #include "library/FactoryPresets.h"
 #include "library/LibraryEntry.h"
 #include "library/SettingsFiles.h"
+#include "model/ObjBankData.h"
 #include "simulator/V5310Simulator.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -226,11 +233,118 @@ namespace
     }
 }
 
+namespace
+{
+    constexpr int pickedPerFormat = 4;
+    constexpr int pickedPerBankKind = 2;
+    constexpr juce::int64 largestPicked = 16384;
+
+    // The format a fuzz input stands for, with its file content, or an empty
+    // format when the reader does not accept it.
+    struct Accepted
+    {
+        juce::String format;
+        juce::MemoryBlock content;
+    };
+
+    Accepted classify (const juce::String& target, const juce::MemoryBlock& input)
+    {
+        if (input.isEmpty())
+            return {};
+
+        const auto first = (int) (juce::uint8) input[0];
+        const juce::MemoryBlock rest (static_cast<const char*> (input.getData()) + 1, input.getSize() - 1);
+
+        if (target == "settings_files" && first % 3 == 0
+            && SettingsFiles::parseSettingsItems (juce::String::fromUTF8 (static_cast<const char*> (rest.getData()),
+                                                                          (int) rest.getSize())).size() >= 3)
+            return { "settings", rest };
+
+        juce::StringArray names;
+        if (target == "settings_files" && first % 3 == 1 && SettingsFiles::readPortNames (rest, names))
+            return { "ports", rest };
+
+        juce::Array<juce::MemoryBlock> entries;
+        if (target == "library_file" && ArrangementLibraryFile::decode (input, entries))
+            return { "library", input };
+
+        if (target == "arrangement_chunks" && first % 2 == 0 && rest.getSize() > 27)
+            return { "arrangement_bank", rest };
+
+        if (target == "bank_records")
+        {
+            static const int typeCodes[] = { 138, 155, 156, 160, 133, 103, 163, 164, 168, 149, 112 };
+            const auto typeCode = typeCodes[first % (int) std::size (typeCodes)];
+            ObjBankData bank;
+            bank.resetForTypeCode (typeCode);
+            bank.indexBankText (rest);
+
+            if (std::any_of (bank.offsets.begin(), bank.offsets.end(), [] (int offset) { return offset != 0; }))
+                return { "banks/" + juce::String (typeCode), rest };
+        }
+
+        return {};
+    }
+
+    int pickAcceptedInputs (const juce::File& corpora, const juce::File& out)
+    {
+        std::map<juce::String, juce::Array<juce::MemoryBlock>> accepted;
+
+        for (const auto& folder : corpora.findChildFiles (juce::File::findDirectories, false))
+        {
+            auto files = folder.findChildFiles (juce::File::findFiles, false);
+            files.sort();
+
+            for (const auto& file : files)
+            {
+                if (file.getSize() > largestPicked)
+                    continue;
+
+                juce::MemoryBlock input;
+                file.loadFileAsData (input);
+                auto result = classify (folder.getFileName(), input);
+
+                if (result.format.isNotEmpty())
+                    accepted[result.format].add (result.content);
+            }
+        }
+
+        for (auto& [format, inputs] : accepted)
+        {
+            // Spread over the sizes found: small ones and large ones.
+            std::sort (inputs.begin(), inputs.end(),
+                       [] (const juce::MemoryBlock& a, const juce::MemoryBlock& b) { return a.getSize() < b.getSize(); });
+            const auto isBank = format.startsWith ("banks/");
+            const auto wanted = isBank ? pickedPerBankKind : pickedPerFormat;
+            const auto step = juce::jmax (1, inputs.size() / wanted);
+
+            for (int i = 0, n = 0; i < inputs.size() && n < wanted; i += step, ++n)
+            {
+                // Bank inputs keep their kind in the file name ("138-fuzzed-1").
+                const auto folder = isBank ? out.getChildFile ("banks") : out.getChildFile (format);
+                const auto name = (isBank ? format.fromLastOccurrenceOf ("/", false, false) + "-" : juce::String())
+                                + "fuzzed-" + juce::String (n + 1);
+                folder.createDirectory();
+                folder.getChildFile (name).replaceWithData (inputs[i].getData(), inputs[i].getSize());
+            }
+        }
+
+        return 0;
+    }
+}
+
 int main (int argc, char** argv)
 {
+    if (argc == 4 && juce::String (argv[1]) == "pick")
+    {
+        const auto here = juce::File::getCurrentWorkingDirectory();
+        return pickAcceptedInputs (here.getChildFile (argv[2]), here.getChildFile (argv[3]));
+    }
+
     if (argc != 2)
     {
-        std::cerr << "usage: fuzz_seeds <corpus folder>\n";
+        std::cerr << "usage: fuzz_seeds <corpus folder>\n"
+                     "       fuzz_seeds pick <fuzzed corpora> <round-trip folder>\n";
         return 2;
     }
 

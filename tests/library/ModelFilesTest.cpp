@@ -193,6 +193,9 @@ TEST (PortsImageTest, NamesAreSlicedAtTheLastSeparators)
         { join ({ bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }) }), false, { "a", "b", "old" } },
         { join ({ textBytes ("A"), bytesOf ({ 0x10 }), textBytes ("B"), bytesOf ({ 0x0f }) }), false, { "a", "b", "old" } },
         { textBytes ("no separators"), false, { "a", "b", "old" } },
+        // Bytes that are no UTF-8 (a fuzzer's find) read as one character each.
+        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x94, 0xff }), textBytes ("Out"), bytesOf ({ 0x10 }) }),
+          true, { "In", juce::String::charToString (0x94) + juce::String::charToString (0xff) + "Out", "old" } },
     };
 
     for (auto& c : cases)
@@ -200,6 +203,11 @@ TEST (PortsImageTest, NamesAreSlicedAtTheLastSeparators)
         juce::StringArray names { "a", "b", "old" };
         EXPECT_EQ (SettingsFiles::readPortNames (c.image, names), c.read);
         EXPECT_EQ (names, c.names);
+
+        // Written back, the names read again the same.
+        juce::StringArray again { "c", "d", "old" };
+        SettingsFiles::readPortNames (SettingsFiles::makePortsFileImage (names), again);
+        EXPECT_EQ (again, names);
     }
 
     juce::StringArray shortList;
