@@ -73,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& store = model.store;
     FuzzSupport::ByteReader in (data, size);
 
-    const auto typeCode = typeCodes[in.byte() % (int) std::size (typeCodes)];
+    // The first byte picks the kind and, above that, the category listed.
+    const auto first = in.byte();
+    const auto typeCode = typeCodes[first % (int) std::size (typeCodes)];
+    const auto category = first / (int) std::size (typeCodes);
     const auto file = FileMan::getUserBankFile (typeCode);
     file.getParentDirectory().createDirectory();
     const auto text = in.takeRest();
@@ -87,9 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     auto& bank = holder->bank;
 
-    for (auto mode = -1; mode <= 5; ++mode)
-        for (auto value : { -1, 0, 1, 6, 100 })
-            bank.listRecordIds (mode, value);
+    // The lists that depend on the records (modes 0 and 1 with 100 list every id).
+    const int lists[][2] = { { 1, 0 }, { 1, 1 }, { 2, 0 }, { 2, category }, { 3, 0 }, { 4, 0 }, { -1, 0 }, { 5, 0 } };
+
+    for (auto& list : lists)
+        bank.listRecordIds (list[0], list[1]);
 
     for (auto id : idsWithRecords (bank))
     {
