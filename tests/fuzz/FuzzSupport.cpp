@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include "app/ZephynAudioProcessor.h"
 #include "fixtures/BankTextBuilder.h"
 #include "fixtures/FxChainBuilder.h"
 #include "fixtures/SetupBuilder.h"
@@ -12,19 +13,6 @@ namespace FuzzSupport
 {
     namespace
     {
-        // Ids 1 to count hold named records, then one empty record so the last can be measured.
-        juce::MemoryBlock bankOf (int typeCode, const std::vector<juce::MemoryBlock>& bodies)
-        {
-            fixtures::BankTextBuilder builder (typeCode);
-            int id = 0;
-
-            for (const auto& body : bodies)
-                builder.addRecord (++id, body);
-
-            builder.addEmptyRecords (id + 1, id + 1);
-            return builder.build().text;
-        }
-
         void indexInto (ObjBankHolder& holder, int typeCode, const juce::MemoryBlock& text)
         {
             holder.bank.resetForTypeCode (typeCode);
@@ -75,20 +63,44 @@ namespace FuzzSupport
         return *built;
     }
 
+    ZephynAudioProcessor& processor()
+    {
+        static auto* built = []
+        {
+            auto* owner = new ZephynAudioProcessor (ports());
+            giveModelSmallBanks (owner->model);
+            return owner;
+        }();
+
+        return *built;
+    }
+
+    juce::MemoryBlock makeBank (int typeCode, const std::vector<juce::MemoryBlock>& bodies, int emptyAfter)
+    {
+        fixtures::BankTextBuilder builder (typeCode);
+        int id = 0;
+
+        for (const auto& body : bodies)
+            builder.addRecord (++id, body);
+
+        builder.addEmptyRecords (id + 1, id + emptyAfter);
+        return builder.build().text;
+    }
+
     void giveModelSmallBanks (MidiCntrState& target)
     {
         auto& store = target.store;
-        const auto programs = bankOf (138, { fixtures::makeNamedBody ("Grand", 400, 1),
+        const auto programs = makeBank (138, { fixtures::makeNamedBody ("Grand", 400, 1),
                                              fixtures::makeNamedBody ("Strings", 400, 2) });
         indexInto (*store.programBank, 138, programs);
 
         const auto setup = fixtures::buildSetup ({}).bytes;
-        indexInto (*store.setupBank, 155, bankOf (155, { setup, setup }));
-        indexInto (store.setupInfoBank, 160, bankOf (160, { fixtures::makeNamedBody ("About", 40, 3),
+        indexInto (*store.setupBank, 155, makeBank (155, { setup, setup }));
+        indexInto (store.setupInfoBank, 160, makeBank (160, { fixtures::makeNamedBody ("About", 40, 3),
                                                             fixtures::makeNamedBody ("More", 40, 4) }));
         fixtures::FxChainShape chain;
         chain.entries = { { 0x101, 3 }, { 0x202, 0 } };
-        indexInto (*store.fxChainBank, 156, bankOf (156, { fixtures::buildFxChain (chain).bytes }));
+        indexInto (*store.fxChainBank, 156, makeBank (156, { fixtures::buildFxChain (chain).bytes }));
 
         fixtures::SetupShape twoZones;
         twoZones.zones.resize (2);

@@ -3,6 +3,10 @@
 #include "model/MidiCntrState.h"
 #include "support/FakeMidiPorts.h"
 
+#include <vector>
+
+class ZephynAudioProcessor;
+
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +27,20 @@ namespace FuzzSupport
 
     // A model built once on the fake system with its output and input in use.
     MidiCntrState& model();
+
+    // A processor built once on the fake system, its model with the small banks.
+    ZephynAudioProcessor& processor();
+
+    // A property of the code under test that must hold: a finding when not.
+    inline void require (bool condition)
+    {
+        if (! condition)
+            __builtin_trap();
+    }
+
+    // A bank text with records 1, 2, ... holding the bodies, then emptyAfter
+    // empty records, so that the last body can be measured.
+    juce::MemoryBlock makeBank (int typeCode, const std::vector<juce::MemoryBlock>& bodies, int emptyAfter = 1);
 
     // Gives the model small banks of programs, setups, setup information and
     // FX chains, and a current setup of two zones, as the fixtures build them.

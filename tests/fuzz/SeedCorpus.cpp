@@ -165,14 +165,7 @@ namespace
 
     juce::MemoryBlock smallBank (int typeCode, const std::vector<juce::MemoryBlock>& bodies)
     {
-        fixtures::BankTextBuilder builder (typeCode);
-        int id = 0;
-
-        for (const auto& body : bodies)
-            builder.addRecord (++id, body);
-
-        builder.addEmptyRecords (id + 1, id + 2);
-        return builder.build().text;
+        return FuzzSupport::makeBank (typeCode, bodies, 2);
     }
 
     void writeBankSeeds (CorpusWriter& out)

@@ -12,24 +12,6 @@ V5310_FUZZ_INITIALISE
 
 namespace
 {
-    void require (bool condition)
-    {
-        if (! condition)
-            __builtin_trap();
-    }
-
-    ZephynAudioProcessor& processor()
-    {
-        static auto* built = []
-        {
-            auto* p = new ZephynAudioProcessor (FuzzSupport::ports());
-            FuzzSupport::giveModelSmallBanks (p->model);
-            return p;
-        }();
-
-        return *built;
-    }
-
     void loadBankChunk (ZephynAudioProcessor& owner, const juce::MemoryBlock& chunk)
     {
         auto& records = owner.model.plugBank.records;
@@ -45,7 +27,7 @@ namespace
         owner.getStateInformation (written);
         records.reset();
         owner.setStateInformation (written.getData(), (int) written.getSize());
-        require (records == loaded);
+        FuzzSupport::require (records == loaded);
     }
 
     void loadArrangementChunk (ZephynAudioProcessor& owner, const juce::MemoryBlock& chunk)
@@ -60,7 +42,7 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& owner = processor();
+    auto& owner = FuzzSupport::processor();
     FuzzSupport::ByteReader in (data, size);
     const auto bankChunk = (in.byte() & 1) == 0;
     const auto chunk = in.takeRest();

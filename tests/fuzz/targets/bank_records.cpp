@@ -84,10 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     store.loadBank (typeCode);
     auto* holder = store.getBankHolder (typeCode);
-
-    if (holder == nullptr)
-        __builtin_trap();
-
+    FuzzSupport::require (holder != nullptr);
     auto& bank = holder->bank;
 
     // The lists that depend on the records (modes 0 and 1 with 100 list every id).

@@ -16,24 +16,6 @@ namespace
 {
     constexpr int previewedEntries = 4;
 
-    void require (bool condition)
-    {
-        if (! condition)
-            __builtin_trap();
-    }
-
-    ZephynAudioProcessor& processor()
-    {
-        static auto* built = []
-        {
-            auto* p = new ZephynAudioProcessor (FuzzSupport::ports());
-            FuzzSupport::giveModelSmallBanks (p->model);
-            return p;
-        }();
-
-        return *built;
-    }
-
     void previewEntries (LibClass& panel)
     {
         auto& library = panel.getLibrary();
@@ -52,14 +34,14 @@ namespace
     void checkRoundTrip (const juce::Array<juce::MemoryBlock>& entries)
     {
         juce::Array<juce::MemoryBlock> readBack;
-        require (ArrangementLibraryFile::decode (ArrangementLibraryFile::encode (entries), readBack));
-        require (readBack == entries);
+        FuzzSupport::require (ArrangementLibraryFile::decode (ArrangementLibraryFile::encode (entries), readBack));
+        FuzzSupport::require (readBack == entries);
     }
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& owner = processor();
+    auto& owner = FuzzSupport::processor();
     const auto file = FileMan::getUserFile (juce::String (ArrangementLibraryFile::defaultName)
                                             + ArrangementLibraryFile::extension);
     file.getParentDirectory().createDirectory();
@@ -84,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     {
         juce::MemoryBlock after;
         file.loadFileAsData (after);
-        require (after == original);
+        FuzzSupport::require (after == original);
     }
 
     FuzzSupport::settle();

@@ -10,12 +10,6 @@ V5310_FUZZ_INITIALISE
 
 namespace
 {
-    void require (bool condition)
-    {
-        if (! condition)
-            __builtin_trap();
-    }
-
     juce::MemoryBlock contentOf (const juce::File& file)
     {
         juce::MemoryBlock content;
@@ -36,18 +30,18 @@ namespace
     {
         const auto file = MidiCntrState::getSettingsFile();
         model.syncSettingsFile (0);
-        require (model.settingsItems.size() >= SettingsFiles::settingsItemCount);
+        FuzzSupport::require (model.settingsItems.size() >= SettingsFiles::settingsItemCount);
 
         if (! original.isEmpty())
-            require (contentOf (file) == original);
+            FuzzSupport::require (contentOf (file) == original);
 
         model.syncSettingsFile (1);
         const auto written = contentOf (file);
         const auto itemsRead = withWrittenLineBreaks (model.settingsItems);
         model.syncSettingsFile (0);
-        require (model.settingsItems == itemsRead);
+        FuzzSupport::require (model.settingsItems == itemsRead);
         model.syncSettingsFile (1);
-        require (contentOf (file) == written);
+        FuzzSupport::require (contentOf (file) == written);
     }
 
     void checkPortsFile (MidiCntrState& model, const juce::MemoryBlock& original)
@@ -55,31 +49,31 @@ namespace
         const auto file = MidiCntrState::getPortsFile();
         model.portNames = { "NONE", "NONE", "NONE" };
         model.syncPortsFile (0);
-        require (model.portNames.size() >= 3);
+        FuzzSupport::require (model.portNames.size() >= 3);
 
         if (original.getSize() >= 3)
-            require (contentOf (file) == original);
+            FuzzSupport::require (contentOf (file) == original);
 
         model.savePortsFile();
         const auto written = contentOf (file);
         model.syncPortsFile (0);
         model.savePortsFile();
-        require (contentOf (file) == written);
+        FuzzSupport::require (contentOf (file) == written);
     }
 
     void checkFavoritesFile (MidiCntrState& model, const juce::MemoryBlock& original)
     {
         const auto file = MidiCntrState::getFavoritesFile();
         model.loadFavorites();
-        require (model.favorites.getSize() == (size_t) SettingsFiles::favoritesSize);
+        FuzzSupport::require (model.favorites.getSize() == (size_t) SettingsFiles::favoritesSize);
 
         if (! original.isEmpty())
-            require (contentOf (file) == original);
+            FuzzSupport::require (contentOf (file) == original);
 
         const auto read = model.favorites;
         model.saveFavorites();
         model.loadFavorites();
-        require (model.favorites == read);
+        FuzzSupport::require (model.favorites == read);
     }
 }
 
