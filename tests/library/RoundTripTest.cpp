@@ -94,7 +94,7 @@ TEST_F (RoundTripTest, LibraryFiles)
 
         const auto written = ArrangementLibraryFile::encode (entries);
         ASSERT_TRUE (ArrangementLibraryFile::decode (written, again));
-        EXPECT_EQ (again, entries);
+        EXPECT_TRUE (sameBlocks (again, entries));
         EXPECT_EQ (ArrangementLibraryFile::encode (again), written);
     }
 }
@@ -125,6 +125,6 @@ TEST_F (RoundTripTest, UserBankFiles)
         EXPECT_EQ (bank.offsets, offsets);
 
         for (int id = 0; id <= bank.capacity; ++id)
-            ASSERT_EQ (bank.copyRecord (id), records[id]) << id;
+            ASSERT_TRUE (sameBytes (bank.copyRecord (id), records[id])) << id;
     }
 }

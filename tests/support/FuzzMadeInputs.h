@@ -18,3 +18,22 @@ inline juce::MemoryBlock fileBytes (const juce::File& file)
     file.loadFileAsData (content);
     return content;
 }
+
+// Equal bytes. Unlike the framework's ==, safe for empty blocks (it compares
+// those through a null pointer).
+inline bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+{
+    return a.getSize() == b.getSize() && (a.isEmpty() || a == b);
+}
+
+inline bool sameBlocks (const juce::Array<juce::MemoryBlock>& a, const juce::Array<juce::MemoryBlock>& b)
+{
+    if (a.size() != b.size())
+        return false;
+
+    for (int i = 0; i < a.size(); ++i)
+        if (! sameBytes (a.getReference (i), b.getReference (i)))
+            return false;
+
+    return true;
+}
