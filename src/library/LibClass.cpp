@@ -39,7 +39,9 @@ LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankCl
 LibClass::~LibClass()
 {
     library.removeChangeListener (this);
-    library.saveLibraryFile (library.getLibraryFile());
+
+    if (library.shouldWriteOnClose())
+        library.saveLibraryFile (library.getLibraryFile());
 }
 
 void LibClass::notifyListeners()

@@ -107,6 +107,7 @@ bool OrbFile::loadLibraryImage (const juce::MemoryBlock& image)
         return false;
 
     changed = false;
+    openedFileUnread = false;
     refreshList();
     return true;
 }
@@ -114,7 +115,7 @@ bool OrbFile::loadLibraryImage (const juce::MemoryBlock& image)
 void OrbFile::openLibrary (const juce::MemoryBlock& defaultImage)
 {
     if (libraryFile.existsAsFile())
-        loadLibraryFile (libraryFile);
+        openedFileUnread = ! loadLibraryFile (libraryFile);
     else
         loadLibraryImage (defaultImage);
 }

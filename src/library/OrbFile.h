@@ -59,6 +59,11 @@ public:
     void openLibrary (const juce::MemoryBlock& defaultImage);
     bool saveLibraryFile (const juce::File& file);
 
+    // False while the library file could not be read when it was opened (a
+    // damaged file) and the list has not changed since: closing the panel
+    // then leaves that file as it is.
+    bool shouldWriteOnClose() const noexcept   { return changed || ! openedFileUnread; }
+
     // Through the file dialog; false when the dialog was cancelled (or the
     // file could not be read or written). The library file stays the same.
     bool loadLibraryAs();
@@ -99,6 +104,7 @@ private:
     juce::File libraryFile;
     juce::Array<juce::MemoryBlock> entries;
     bool changed = false;
+    bool openedFileUnread = false;
 
     int selectedRow = -1;
     int selectedEntry = -1;

@@ -29,10 +29,26 @@ namespace
         return -1;
     }
 
-    juce::String utf8Range (const juce::MemoryBlock& image, int start, int end)
+    // A port name as the file holds it: UTF-8 as the model writes it. Bytes
+    // that are no UTF-8 (a file from elsewhere) count one character each, so
+    // that the name, written back as UTF-8, reads again the same.
+    juce::String nameFromBytes (const juce::MemoryBlock& image, int start, int end)
     {
-        return end > start ? juce::String::fromUTF8 (static_cast<const char*> (image.getData()) + start, end - start)
-                           : juce::String();
+        if (end <= start)
+            return {};
+
+        const auto* bytes = static_cast<const char*> (image.getData()) + start;
+        const auto length = end - start;
+
+        if (juce::CharPointer_UTF8::isValidString (bytes, length))
+            return juce::String::fromUTF8 (bytes, length);
+
+        juce::String name;
+
+        for (int i = 0; i < length && bytes[i] != 0; ++i)
+            name += juce::String::charToString ((juce::juce_wchar) (juce::uint8) bytes[i]);
+
+        return name;
     }
 }
 
@@ -77,10 +93,17 @@ namespace SettingsFiles
 
         for (int position = 0; items.size() < settingsItemCount;)
         {
+            // A text that starts with the closing mark holds no items. An item
+            // ends at the first closing mark after its opening one, so an empty
+            // item ("^||^") or one that begins with '^' reads back as written.
             const auto open = text.indexOf (position, itemOpen);
-            const auto close = text.indexOf (position, itemClose);
 
-            if (open < 0 || close < 1)
+            if (open < 0 || text.indexOf (position, itemClose) < 1)
+                break;
+
+            const auto close = text.indexOf (open + 2, itemClose);
+
+            if (close < 0)
                 break;
 
             items.add (text.substring (open + 2, close));
@@ -112,7 +135,7 @@ namespace SettingsFiles
         if (inputEnd < 1 || outputEnd <= inputEnd)
             return false;
 
-        const juce::String read[] = { utf8Range (image, 0, inputEnd), utf8Range (image, inputEnd + 1, outputEnd) };
+        const juce::String read[] = { nameFromBytes (image, 0, inputEnd), nameFromBytes (image, inputEnd + 1, outputEnd) };
 
         for (int i = 0; i < 2; ++i)
         {

@@ -1,6 +1,8 @@
+#include "app/ArrangementBankStartup.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/FactoryPresets.h"
 #include "support/FakeMidiPorts.h"
+#include "support/FuzzMadeInputs.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,30 @@ TEST_F (ProcessorTest, StateChunksSkipTheHeaderGrowAndNeverShrink)
     processor.getStateInformation (state);
     EXPECT_EQ (state.getSize(), 627u);
     EXPECT_EQ (memcmp (state.getData(), "V53xx_Plugin_BankVersion100", 27), 0);
+}
+
+// Arrangement bank files a fuzzer made that load: the slots they give are
+// written as a bank chunk and load again to the same slots.
+TEST_F (ProcessorTest, LoadedBankChunksWriteBackToTheSameSlots)
+{
+    const auto inputs = fuzzMadeInputs ("arrangement_bank");
+    ASSERT_FALSE (inputs.isEmpty());
+
+    for (const auto& input : inputs)
+    {
+        SCOPED_TRACE (input.getFileName());
+        const auto chunk = fileBytes (input);
+        records.reset();
+        processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        ArrangementBankStartup::completeToSlotCount (records);
+        const auto loaded = records;
+
+        juce::MemoryBlock written;
+        processor.getStateInformation (written);
+        records.reset();
+        processor.setStateInformation (written.getData(), (int) written.getSize());
+        EXPECT_EQ (records, loaded);
+    }
 }
 
 TEST_F (ProcessorTest, CurrentArrangementChunkCarriesLiveValuesUnderSlotZeroName)

@@ -4,6 +4,9 @@
 #include "library/FileMan.h"
 #include "support/MessageLoop.h"
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
     using QuitTest = ShellTest;
@@ -48,6 +51,46 @@ TEST_F (QuitTest, DeletingTheMainComponentWritesSettingsAndUserBanksAndClosesMid
     // Nothing reaches the deleted component any more.
     model->postStateEvent (4, 0, 0, 0);
     MessageLoop::pump (20);
+}
+
+// The input thread keeps delivering notes and replies while the main
+// component drains the queues and then quits: nothing reaches the deleted
+// component, and once the input is closed nothing more arrives.
+TEST_F (QuitTest, QuitWhileMidiArrives)
+{
+    auto main = makeMainComp();
+    const auto identity = V5310Simulator::makeIdentityReply (70, 0, 7, 0);
+    const juce::MidiMessage reply (identity.data(), (int) identity.size());
+    const juce::MidiMessage head (identity.data(), 6);
+    std::atomic<bool> stop { false };
+    std::atomic<int> delivered { 0 };
+
+    std::thread midiThread ([&]
+    {
+        for (int note = 0; ! stop; note = (note + 1) % 128)
+        {
+            delivered += ports.deliver ("in-1", juce::MidiMessage::noteOn (1, note, (juce::uint8) 100));
+            ports.deliver ("in-1", juce::MidiMessage::noteOff (1, note));
+            ports.deliver ("in-1", note % 16 == 0 ? reply : head);
+            ports.deliverPartialSysex ("in-1");
+        }
+    });
+
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return delivered > 300; }, 10000));
+    main.reset();
+    MessageLoop::pump (20);
+
+    const auto afterQuit = delivered.load();
+    MessageLoop::pump (50);
+    EXPECT_EQ (delivered.load(), afterQuit);
+    EXPECT_EQ (ports.inputCounts ("in-1").open, 0);
+
+    stop = true;
+    midiThread.join();
+
+    // What had arrived is still handled, with no main component to tell.
+    model->processWaitingMessages();
+    EXPECT_EQ (model->stateListeners.size(), 0);
 }
 
 TEST_F (EditorTest, OpensAtTheStoredSizeWithinItsLimitsAndKeepsTheLastSize)

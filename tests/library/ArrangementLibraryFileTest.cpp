@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P (Images, ArrangementLibraryFileMalformed, testing::Valu
     MalformedImage { "count zero", number (0) + number (3) + Bytes { 1, 2, 3 }, false, {}, {} },
     MalformedImage { "count 2^35 capped by the bytes present", number (0, 1) + number (1) + Bytes { 7 } + number (1) + Bytes { 8 },
                      true, { 1, 1 }, { 7, 8 } },
+    MalformedImage { "count 2^60 capped by the bytes present", number (1ull << 60) + number (1) + Bytes { 7 } + number (1) + Bytes { 8 },
+                     true, { 1, 1 }, { 7, 8 } },
     MalformedImage { "huge count, one entry", number (1000000) + number (2) + Bytes { 5, 6 },
                      true, { 2 }, { 5 } },
     MalformedImage { "huge length is capped at the file size", number (1) + number (4000000000u) + Bytes { 9, 9 },

@@ -188,6 +188,41 @@ TEST_F (LibClassTest, DestructionWritesTheListWhateverChangedSays)
     EXPECT_EQ (written, libraryImageOf ({ "Entry 1", "Entry 2", "Entry 3" }));
 }
 
+// A library file that does not read (cut short, or a count of 0) is the
+// user's file still: closing the panel leaves it as it is, unless the user
+// changed the list, which is then written in its place.
+TEST_F (LibClassTest, DamagedLibraryFileIsLeftAsItIsUnlessTheListChanged)
+{
+    const juce::MemoryBlock shortFile ("\x05\x00\x00\x00\x00", 5);
+    juce::MemoryBlock countZero (25, true);
+    countZero[10] = 5;
+    for (int i = 20; i < 25; ++i)
+        countZero[i] = (char) i;
+
+    for (const auto& damaged : { shortFile, countZero })
+    {
+        panel.reset();
+        libraryFile.replaceWithData (damaged.getData(), damaged.getSize());
+        panel = std::make_unique<LibClass> (processor, &programs, libraryFile, libraryImageOf ({ "Default" }));
+        EXPECT_EQ (panel->getLibrary().getNumEntries(), 0);
+        panel.reset();
+
+        juce::MemoryBlock after;
+        ASSERT_TRUE (libraryFile.loadFileAsData (after));
+        EXPECT_EQ (after, damaged);
+
+        panel = std::make_unique<LibClass> (processor, &programs, libraryFile, libraryImageOf ({ "Default" }));
+        panel->getLibrary().addEntry ("Added", {});
+        panel.reset();
+
+        juce::MemoryBlock written;
+        juce::Array<juce::MemoryBlock> entries;
+        ASSERT_TRUE (libraryFile.loadFileAsData (written));
+        ASSERT_TRUE (ArrangementLibraryFile::decode (written, entries));
+        EXPECT_EQ (entries.size(), 1);
+    }
+}
+
 //==============================================================================
 namespace
 {

@@ -79,6 +79,9 @@ TEST (SettingsTextTest, ItemsAreParsedFromTheFront)
         { "^|ab", {} },
         { "|^^|a|^", {} },
         { "^|a|", {} },
+        { "^|a|^^||^^||^^|b|^", { "a", "", "", "b" } },
+        { "^|^a|^^|b^|^", { "^a", "b^" } },
+        { "0|^|^|\n|^", { "^|\n" } },
     };
 
     for (auto& c : cases)
@@ -122,6 +125,26 @@ TEST_F (ModelFilesTest, SettingsFileIsCreatedReadAndWrittenWithFiftyFiveItems)
     const auto written = file.loadFileAsString();
     EXPECT_TRUE (written.contains ("^|line\r\nbreak|^"));
     EXPECT_FALSE (written.contains ("memory only"));
+}
+
+// The defaults hold empty items (the window size before the first resize):
+// written and read again, every item stays in its place.
+TEST_F (ModelFilesTest, WrittenSettingsReadBackToTheSameItems)
+{
+    juce::StringArray defaults;
+    makeDefaultSettings (defaults);
+
+    for (auto& items : { defaults, juce::StringArray { "^", "", "x^", "^y", "|", "" } })
+    {
+        model.settingsItems = items;
+        model.syncSettingsFile (1);
+        model.settingsItems.clear();
+        model.syncSettingsFile (0);
+        ASSERT_EQ (model.settingsItems.size(), 55);
+
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ (model.settingsItems[i], items[i]) << i;
+    }
 }
 
 TEST_F (ModelFilesTest, ShortSettingsGiveDefaultsWithoutRewriting)
@@ -170,6 +193,9 @@ TEST (PortsImageTest, NamesAreSlicedAtTheLastSeparators)
         { join ({ bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }) }), false, { "a", "b", "old" } },
         { join ({ textBytes ("A"), bytesOf ({ 0x10 }), textBytes ("B"), bytesOf ({ 0x0f }) }), false, { "a", "b", "old" } },
         { textBytes ("no separators"), false, { "a", "b", "old" } },
+        // Bytes that are no UTF-8 (a fuzzer's find) read as one character each.
+        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x94, 0xff }), textBytes ("Out"), bytesOf ({ 0x10 }) }),
+          true, { "In", juce::String::charToString (0x94) + juce::String::charToString (0xff) + "Out", "old" } },
     };
 
     for (auto& c : cases)
@@ -177,6 +203,11 @@ TEST (PortsImageTest, NamesAreSlicedAtTheLastSeparators)
         juce::StringArray names { "a", "b", "old" };
         EXPECT_EQ (SettingsFiles::readPortNames (c.image, names), c.read);
         EXPECT_EQ (names, c.names);
+
+        // Written back, the names read again the same.
+        juce::StringArray again { "c", "d", "old" };
+        SettingsFiles::readPortNames (SettingsFiles::makePortsFileImage (names), again);
+        EXPECT_EQ (again, names);
     }
 
     juce::StringArray shortList;

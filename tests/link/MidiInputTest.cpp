@@ -220,12 +220,22 @@ TEST_F (GatheringTest, CompletesSystemExclusiveFromItsPieces)
     }
 }
 
-TEST_F (GatheringTest, OverlongMessageIsDroppedWholeWithItsRemainingPieces)
+TEST_F (GatheringTest, OverlongOrEndlessMessageIsDroppedWholeWithItsRemainingPieces)
 {
     Bytes big (MidiCntrState::maximumSysexSize - 10, 0x11);
     big[0] = 0xf0;
     gather (big);
     gather (Bytes (20, 0x22));       // past the cap: dropped
+
+    // A message that never ends: megabytes more of it keep the buffer empty.
+    const Bytes piece (4096, 0x33);
+    for (int i = 0; i < 2500; ++i)
+    {
+        gather (piece);
+        ASSERT_TRUE (model.sysexGather.isEmpty()) << i;
+    }
+
+    flush();
     gather (hexBytes ("33 33 33 F7")); // the rest of it: ignored
 
     EXPECT_TRUE (arrived().empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 // Shared with the devices, so a device that outlives the layer still has
 // somewhere to report to.
@@ -15,6 +16,10 @@ struct FakeMidiPortLayer::State
     std::map<juce::String, PortCounts> inputCounts;
     std::map<juce::String, PortCounts> outputCounts;
     std::vector<FakeInput*> openInputs;
+    // Guards the open inputs and their running flags. Delivery holds it for the
+    // callback, so stopping or closing an input waits for a callback under way,
+    // as a real input port does.
+    std::recursive_mutex inputLock;
     std::function<void (const juce::String&, const FakeMidiPortLayer::Bytes&)> sendObserver;
 };
 
@@ -72,6 +77,7 @@ struct FakeMidiPortLayer::State::FakeInput : public MidiInputPort
     FakeInput (std::shared_ptr<State> s, const juce::String& id, juce::MidiInputCallback& cb)
         : state (std::move (s)), identifier (id), callback (cb)
     {
+        const std::lock_guard<std::recursive_mutex> guard (state->inputLock);
         auto& counts = state->inputCounts[identifier];
         ++counts.opened;
         ++counts.open;
@@ -80,6 +86,7 @@ struct FakeMidiPortLayer::State::FakeInput : public MidiInputPort
 
     ~FakeInput() override
     {
+        const std::lock_guard<std::recursive_mutex> guard (state->inputLock);
         stop();
         --state->inputCounts[identifier].open;
         auto& open = state->openInputs;
@@ -88,6 +95,7 @@ struct FakeMidiPortLayer::State::FakeInput : public MidiInputPort
 
     void start() override
     {
+        const std::lock_guard<std::recursive_mutex> guard (state->inputLock);
         if (! running)
             ++state->inputCounts[identifier].started;
         running = true;
@@ -95,6 +103,7 @@ struct FakeMidiPortLayer::State::FakeInput : public MidiInputPort
 
     void stop() override
     {
+        const std::lock_guard<std::recursive_mutex> guard (state->inputLock);
         if (running)
             --state->inputCounts[identifier].started;
         running = false;
@@ -177,6 +186,7 @@ FakeMidiPortLayer::PortCounts FakeMidiPortLayer::outputCounts (const juce::Strin
 
 int FakeMidiPortLayer::deliver (const juce::String& identifier, const juce::MidiMessage& message)
 {
+    const std::lock_guard<std::recursive_mutex> guard (state->inputLock);
     int deliveries = 0;
     for (auto* input : std::vector<State::FakeInput*> (state->openInputs))
     {
@@ -191,6 +201,7 @@ int FakeMidiPortLayer::deliver (const juce::String& identifier, const juce::Midi
 
 int FakeMidiPortLayer::deliverPartialSysex (const juce::String& identifier)
 {
+    const std::lock_guard<std::recursive_mutex> guard (state->inputLock);
     int deliveries = 0;
     for (auto* input : std::vector<State::FakeInput*> (state->openInputs))
     {

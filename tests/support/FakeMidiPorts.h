@@ -56,6 +56,8 @@ public:
     PortCounts outputCounts (const juce::String& identifier) const;
 
     // Hands a message to every open, started input on the port; returns how many took it.
+    // Any thread, as a MIDI input thread calls: closing or stopping an input
+    // waits until a delivery under way has returned.
     int deliver (const juce::String& identifier, const juce::MidiMessage& message);
     // Tells every open, started input on the port that a system-exclusive
     // message is still arriving (the bytes of the piece are not passed on).
