@@ -1,5 +1,6 @@
 #include "model/NV3Class.h"
 
+#include "library/BankTextPreload.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
 
@@ -19,6 +20,16 @@ namespace
     }
 }
 
+juce::MemoryBlock NV3Class::readBankText (int typeCode)
+{
+    auto bankText = readUserBank (typeCode);
+
+    if (bankText.isEmpty())
+        bankText = FactoryBanks::load (typeCode);
+
+    return bankText;
+}
+
 void NV3Class::loadBank (int typeCode)
 {
     auto* holder = getBankHolder (typeCode);
@@ -26,10 +37,10 @@ void NV3Class::loadBank (int typeCode)
     if (holder == nullptr || ! holder->bank.resetForTypeCode (typeCode))
         return;
 
-    auto bankText = readUserBank (typeCode);
+    juce::MemoryBlock bankText;
 
-    if (bankText.isEmpty())
-        bankText = FactoryBanks::load (typeCode);
+    if (! BankTextPreload::take (typeCode, bankText))
+        bankText = readBankText (typeCode);
 
     holder->bank.indexBankText (std::move (bankText));
 }
