@@ -1,5 +1,6 @@
 #include "app/StartupPreload.h"
 
+#include "app/AboutPanel.h"
 #include "library/BankTextPreload.h"
 #include "model/MidiCntrState.h"
 #include "widgets/EmbeddedImages.h"
@@ -16,12 +17,17 @@ namespace
     {
         std::vector<WorkerGroup::Task> tasks;
 
+        tasks.push_back ([]
+        {
+            getEmbeddedImageAtSize (AboutPanel::aboutPictureName, AboutPanel::designWidth, AboutPanel::designHeight);
+        });
+
         for (auto& name : StartupPreload::getPictureNames())
         {
             tasks.push_back ([name] { getEmbeddedImage (name); });
 
             // Listing the fonts costs about as much as the third-largest picture.
-            if (tasks.size() == 2)
+            if (tasks.size() == 3)
                 tasks.push_back ([] { juce::Font::findAllTypefaceNames(); });
         }
 
@@ -49,8 +55,8 @@ void StartupPreload::waitForPicturesAndFonts()
 const juce::StringArray& StartupPreload::getPictureNames()
 {
     static const juce::StringArray names {
-        // The largest first: the About panel, the model's resource pictures, the wheels.
-        "about_picture.png", "res_knob_large.png", "wheel_strip.png", "res_bar_1440x78.png",
+        // The largest first: the model's resource pictures, the wheels.
+        "res_knob_large.png", "wheel_strip.png", "res_bar_1440x78.png",
         "iimage_bar.png", "skin_texture.png", "skin_panel_texture.png", "skin_strip.png",
         "res_fader_caps.png", "res_knob_small.png", "res_slot_a.png", "res_slot_b.png",
         "res_scale_a.png", "res_scale_b.png", "res_box_200x22.png", "res_box_end.png",

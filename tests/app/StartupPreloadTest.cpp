@@ -1,0 +1,44 @@
+// Start-up work done ahead on worker threads changes nothing that start-up
+// builds: the model's banks are the bytes it reads without it, and every
+// picture read ahead is one the application carries.
+#include "app/StartupPreload.h"
+#include "model/MidiCntrState.h"
+#include "support/FakeMidiPorts.h"
+#include "support/TempHome.h"
+#include "widgets/EmbeddedImages.h"
+
+#include <gtest/gtest.h>
+
+TEST (StartupPreload, EveryPictureReadAheadIsEmbedded)
+{
+    const auto embedded = getEmbeddedImageNames();
+
+    for (auto& name : StartupPreload::getPictureNames())
+        EXPECT_TRUE (embedded.contains (name)) << name;
+}
+
+TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
+{
+    TempHome home;
+    FakeMidiPortLayer ports;
+    const auto startupCodes = { 138, 155, 156, 160, 133, 103, 163, 164, 168 };
+
+    const auto plain = std::make_unique<MidiCntrState> (ports);
+
+    std::unique_ptr<MidiCntrState> preloaded;
+    {
+        StartupPreload preload;
+        preload.waitForPicturesAndFonts();
+        preloaded = std::make_unique<MidiCntrState> (ports);
+    }
+
+    for (auto typeCode : startupCodes)
+    {
+        SCOPED_TRACE (typeCode);
+        const auto& expected = plain->store.getBankHolder (typeCode)->bank;
+        const auto& found = preloaded->store.getBankHolder (typeCode)->bank;
+        EXPECT_FALSE (found.data.isEmpty());
+        EXPECT_EQ (found.data, expected.data);
+        EXPECT_EQ (found.offsets, expected.offsets);
+    }
+}
