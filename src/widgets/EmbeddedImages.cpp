@@ -1,5 +1,7 @@
 #include "widgets/EmbeddedImages.h"
 
+#include "widgets/PngDecoding.h"
+
 #include <V5310Images.h>
 
 namespace
@@ -14,6 +16,12 @@ namespace
         return nullptr;
     }
 
+    juce::Image decodeEmbeddedPicture (const char* data, int size)
+    {
+        auto image = decodePngRowByRow (data, (size_t) size);
+        return image.isValid() ? image : juce::ImageFileFormat::loadFrom (data, (size_t) size);
+    }
+
     juce::Image drawnAtSize (const juce::Image& picture, int width, int height)
     {
         juce::Image sized (picture.getFormat(), width, height, true);
@@ -26,11 +34,23 @@ namespace
 juce::Image getEmbeddedImage (const juce::String& fileName)
 {
     int size = 0;
+    const auto* data = findEmbeddedData (fileName, size);
 
-    if (const auto* data = findEmbeddedData (fileName, size))
-        return juce::ImageCache::getFromMemory (data, size);
+    if (data == nullptr)
+        return {};
 
-    return {};
+    // Cached under the key the framework's own memory cache would use.
+    const auto key = (juce::int64) (juce::pointer_sized_int) data;
+
+    if (auto cached = juce::ImageCache::getFromHashCode (key); cached.isValid())
+        return cached;
+
+    auto image = decodeEmbeddedPicture (data, size);
+
+    if (image.isValid())
+        juce::ImageCache::addImageToCache (image, key);
+
+    return image;
 }
 
 juce::Image getEmbeddedImageAtSize (const juce::String& fileName, int width, int height)
@@ -46,7 +66,7 @@ juce::Image getEmbeddedImageAtSize (const juce::String& fileName, int width, int
     if (auto cached = juce::ImageCache::getFromHashCode (key); cached.isValid())
         return cached;
 
-    const auto picture = juce::ImageFileFormat::loadFrom (data, (size_t) size);
+    const auto picture = decodeEmbeddedPicture (data, size);
 
     if (! picture.isValid())
         return {};
