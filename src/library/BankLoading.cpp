@@ -1,5 +1,6 @@
 #include "model/NV3Class.h"
 
+#include "library/BankFileReading.h"
 #include "library/BankTextPreload.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
@@ -10,13 +11,7 @@ namespace
     // content is taken as it is.
     juce::MemoryBlock readUserBank (int typeCode)
     {
-        juce::MemoryBlock bank;
-        const auto file = FileMan::getUserBankFile (typeCode);
-
-        if (file.existsAsFile())
-            file.loadFileAsData (bank);
-
-        return bank;
+        return readBankFile (FileMan::getUserBankFile (typeCode));
     }
 }
 
