@@ -2,29 +2,11 @@
 
 #include <png.h>
 
-#include <csetjmp>
 #include <cstring>
-#include <vector>
 
 namespace
 {
-    struct ByteSource
-    {
-        const juce::uint8* bytes;
-        size_t size;
-        size_t position;
-    };
-
-    void readBytes (png_structp png, png_bytep target, png_size_t count)
-    {
-        auto* source = static_cast<ByteSource*> (png_get_io_ptr (png));
-
-        if (count > source->size - source->position)
-            png_error (png, "the PNG ends early");
-
-        std::memcpy (target, source->bytes + source->position, count);
-        source->position += count;
-    }
+    constexpr png_uint_32 largestSide = 65535;
 
     [[noreturn]] void jumpOnError (png_structp png, png_const_charp)
     {
@@ -33,44 +15,7 @@ namespace
 
     void ignoreWarning (png_structp, png_const_charp) {}
 
-    struct Header
-    {
-        png_uint_32 width = 0, height = 0;
-        int bitDepth = 0, colourType = 0, interlace = 0;
-    };
-
-    // The header and the same conversions to 8-bit RGB(A) as the framework's decoder.
-    bool readHeader (png_structp png, png_infop info, std::jmp_buf& onError, Header& header)
-    {
-        if (setjmp (onError) != 0)
-            return false;
-
-        png_read_info (png, info);
-        png_get_IHDR (png, info, &header.width, &header.height, &header.bitDepth, &header.colourType,
-                      &header.interlace, nullptr, nullptr);
-
-        if (header.bitDepth == 16)
-            png_set_strip_16 (png);
-
-        if (header.colourType == PNG_COLOR_TYPE_PALETTE || header.bitDepth < 8)
-            png_set_expand (png);
-
-        if (header.colourType == PNG_COLOR_TYPE_GRAY || header.colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
-            png_set_gray_to_rgb (png);
-
-        return true;
-    }
-
-    bool hasTransparency (png_structp png, png_infop info, const Header& header)
-    {
-        png_bytep alphas = nullptr;
-        png_color_16p colour = nullptr;
-        int count = 0;
-        png_get_tRNS (png, info, &alphas, &count, &colour);
-        return (header.colourType & PNG_COLOR_MASK_ALPHA) != 0 || count != 0;
-    }
-
-    // One decoded RGBA row into a line of the image, converted as the framework does.
+    // One decoded RGBA row into an image line, converted as the framework does.
     void storeRow (const juce::uint8* source, juce::uint8* target, int width, int pixelStride, bool withAlpha)
     {
         for (int i = width; --i >= 0;)
@@ -89,71 +34,155 @@ namespace
             source += 4;
         }
     }
+}
 
-    // Everything that lives across the jump is made before it.
-    bool readRows (png_structp png, png_infop info, std::jmp_buf& onError,
-                   const juce::Image::BitmapData& lines, bool withAlpha, juce::uint8* row)
+PngRowReader::PngRowReader (const void* data, size_t size)
+{
+    if (data == nullptr || size < 8 || png_sig_cmp (static_cast<png_const_bytep> (data), 0, 8) != 0)
+        return;
+
+    source = { static_cast<const juce::uint8*> (data), size, 0 };
+    auto* reader = png_create_read_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+
+    if (reader == nullptr)
+        return;
+
+    png = reader;
+    info = png_create_info_struct (reader);
+
+    if (info == nullptr)
+        return;
+
+    png_set_error_fn (reader, &onError, jumpOnError, ignoreWarning);
+    png_set_read_fn (reader, &source, [] (png_structp p, png_bytep target, png_size_t count)
     {
-        if (setjmp (onError) != 0)
-            return false;
+        auto* bytes = static_cast<ByteSource*> (png_get_io_ptr (p));
 
-        if (png_get_valid (png, info, PNG_INFO_tRNS))
-            png_set_expand (png);
+        if (count > bytes->size - bytes->position)
+            png_error (p, "the PNG ends early");
 
-        png_set_add_alpha (png, 0xff, PNG_FILLER_AFTER);
+        std::memcpy (target, bytes->bytes + bytes->position, count);
+        bytes->position += count;
+    });
 
-        for (int y = 0; y < lines.height; ++y)
-        {
-            png_read_row (png, row, nullptr);
-            storeRow (row, lines.getLinePointer (y), lines.width, lines.pixelStride, withAlpha);
-        }
+    valid = readHeader() && startRows();
+}
 
-        png_read_end (png, info);
-        return true;
-    }
+PngRowReader::~PngRowReader()
+{
+    auto* reader = static_cast<png_structp> (png);
+    auto* information = static_cast<png_infop> (info);
 
-    juce::Image decode (png_structp png, png_infop info, ByteSource& source)
-    {
-        std::jmp_buf onError;
-        png_set_error_fn (png, &onError, jumpOnError, ignoreWarning);
-        png_set_read_fn (png, &source, readBytes);
+    if (reader != nullptr)
+        png_destroy_read_struct (&reader, information != nullptr ? &information : nullptr, nullptr);
+}
 
-        Header header;
+// The header and the same conversions to 8-bit RGB(A) as the framework's decoder.
+bool PngRowReader::readHeader()
+{
+    auto* reader = static_cast<png_structp> (png);
+    auto* information = static_cast<png_infop> (info);
 
-        if (! readHeader (png, info, onError, header) || header.interlace != PNG_INTERLACE_NONE
-            || header.width == 0 || header.height == 0 || header.width > 65535 || header.height > 65535)
-            return {};
+    if (setjmp (onError) != 0)
+        return false;
 
-        const bool withAlpha = hasTransparency (png, info, header);
-        juce::Image image (withAlpha ? juce::Image::ARGB : juce::Image::RGB, (int) header.width, (int) header.height, withAlpha);
-        image.getProperties()->set ("originalImageHadAlpha", image.hasAlphaChannel());
+    png_uint_32 w = 0, h = 0;
+    int bitDepth = 0, colourType = 0, interlace = 0;
+    png_read_info (reader, information);
+    png_get_IHDR (reader, information, &w, &h, &bitDepth, &colourType, &interlace, nullptr, nullptr);
 
-        std::vector<juce::uint8> row ((size_t) header.width * 4);
-        bool complete = false;
-        {
-            const juce::Image::BitmapData lines (image, juce::Image::BitmapData::writeOnly);
-            complete = readRows (png, info, onError, lines, image.hasAlphaChannel(), row.data());
-        }
+    if (interlace != PNG_INTERLACE_NONE || w == 0 || h == 0 || w > largestSide || h > largestSide)
+        return false;
 
-        return complete ? image : juce::Image();
-    }
+    if (bitDepth == 16)
+        png_set_strip_16 (reader);
+
+    if (colourType == PNG_COLOR_TYPE_PALETTE || bitDepth < 8)
+        png_set_expand (reader);
+
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb (reader);
+
+    png_bytep alphas = nullptr;
+    png_color_16p colour = nullptr;
+    int transparentCount = 0;
+    png_get_tRNS (reader, information, &alphas, &transparentCount, &colour);
+
+    width = (int) w;
+    height = (int) h;
+    withAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || transparentCount != 0;
+    return true;
+}
+
+bool PngRowReader::startRows()
+{
+    auto* reader = static_cast<png_structp> (png);
+
+    if (setjmp (onError) != 0)
+        return false;
+
+    if (png_get_valid (reader, static_cast<png_infop> (info), PNG_INFO_tRNS))
+        png_set_expand (reader);
+
+    png_set_add_alpha (reader, 0xff, PNG_FILLER_AFTER);
+    row.resize ((size_t) width * 4);
+    return true;
+}
+
+juce::Image PngRowReader::createImage (int imageWidth, int imageHeight) const
+{
+    juce::Image image (withAlpha ? juce::Image::ARGB : juce::Image::RGB, imageWidth, imageHeight, withAlpha);
+    image.getProperties()->set ("originalImageHadAlpha", image.hasAlphaChannel());
+    return image;
+}
+
+bool PngRowReader::readRow (const juce::Image::BitmapData& lines, int lineIndex)
+{
+    if (! valid || rowsRead >= height || ! decodeNextRow())
+        return valid = false;
+
+    ++rowsRead;
+    storeRow (row.data(), lines.getLinePointer (lineIndex), juce::jmin (width, lines.width), lines.pixelStride,
+              lines.pixelFormat == juce::Image::ARGB);
+    return true;
+}
+
+bool PngRowReader::decodeNextRow()
+{
+    if (setjmp (onError) != 0)
+        return false;
+
+    png_read_row (static_cast<png_structp> (png), row.data(), nullptr);
+    return true;
+}
+
+bool PngRowReader::finish()
+{
+    if (! valid || rowsRead != height)
+        return false;
+
+    if (setjmp (onError) != 0)
+        return valid = false;
+
+    png_read_end (static_cast<png_structp> (png), static_cast<png_infop> (info));
+    return true;
 }
 
 juce::Image decodePngRowByRow (const void* data, size_t size)
 {
-    if (data == nullptr || size < 8 || png_sig_cmp (static_cast<png_const_bytep> (data), 0, 8) != 0)
+    PngRowReader reader (data, size);
+
+    if (! reader.isValid())
         return {};
 
-    png_structp png = png_create_read_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct (png) : nullptr;
-    juce::Image image;
-
-    if (info != nullptr)
+    auto image = reader.createImage (reader.getWidth(), reader.getHeight());
+    bool complete = true;
     {
-        ByteSource source { static_cast<const juce::uint8*> (data), size, 0 };
-        image = decode (png, info, source);
+        const juce::Image::BitmapData lines (image, juce::Image::BitmapData::writeOnly);
+
+        for (int y = 0; y < lines.height && complete; ++y)
+            complete = reader.readRow (lines, y);
     }
 
-    png_destroy_read_struct (&png, info != nullptr ? &info : nullptr, nullptr);
-    return image;
+    return complete && reader.finish() ? image : juce::Image();
 }
