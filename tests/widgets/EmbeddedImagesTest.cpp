@@ -183,7 +183,8 @@ TEST (EmbeddedImages, PictureAtSizeDrawsAsTheWholePictureDrawnIntoThatArea)
         int height;
     };
 
-    const Case cases[] = { { "about_picture.png", 1024, 768 }, { "skin_texture.png", 100, 100 }, { "btn6_body.png", 200, 40 } };
+    const Case cases[] = { { "about_picture.png", 1024, 768 }, { "about_picture.png", 700, 500 }, { "wheel_strip.png", 1189, 130 },
+                           { "skin_texture.png", 100, 100 }, { "btn6_body.png", 200, 40 }, { "lcd_small.png", 216, 300 } };
 
     for (const auto& c : cases)
     {
