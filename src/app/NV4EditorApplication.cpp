@@ -49,10 +49,11 @@ void NV4EditorApplication::initialise (const juce::String&)
     StartupPreload preload;
 
     auto window = std::make_unique<MainWindow> (getApplicationName());
-    preload.waitForPicturesAndFonts();
+    preload.waitForModelPicturesAndFonts();
     processor = createProcessor();
     window->processor = processor;
 
+    preload.waitForScreenPictures();
     auto* mainComp = new MainComp (processor);
     window->setContentOwned (mainComp, false);
     mainComp->mainWindow = window.get();

@@ -1,7 +1,7 @@
 #include "model/NV3Class.h"
 
 #include "library/BankFileReading.h"
-#include "library/BankTextPreload.h"
+#include "library/BankPreload.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
 
@@ -32,10 +32,6 @@ void NV3Class::loadBank (int typeCode)
     if (holder == nullptr || ! holder->bank.resetForTypeCode (typeCode))
         return;
 
-    juce::MemoryBlock bankText;
-
-    if (! BankTextPreload::take (typeCode, bankText))
-        bankText = readBankText (typeCode);
-
-    holder->bank.indexBankText (std::move (bankText));
+    if (! BankPreload::take (typeCode, holder->bank))
+        holder->bank.indexBankText (readBankText (typeCode));
 }

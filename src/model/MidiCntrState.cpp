@@ -1,6 +1,6 @@
 #include "model/MidiCntrState.h"
 
-#include "library/BankTextPreload.h"
+#include "library/BankPreload.h"
 
 namespace
 {
@@ -100,7 +100,7 @@ void MidiCntrState::loadStartupBanks()
 
 void MidiCntrState::startReadingStartupBanks (int threadCount)
 {
-    BankTextPreload::start (juce::Array<int> (startupBankTypeCodes, (int) std::size (startupBankTypeCodes)), threadCount);
+    BankPreload::start (juce::Array<int> (startupBankTypeCodes, (int) std::size (startupBankTypeCodes)), threadCount);
 }
 
 void MidiCntrState::openSavedPorts()

@@ -32,8 +32,8 @@ public:
     explicit MidiCntrState (MidiPortLayer& portLayer = MidiPortLayer::getSystemLayer());
     ~MidiCntrState() override;
 
-    // Starts reading the banks that construction loads on worker threads, so
-    // that a model built soon after takes them ready (the same texts).
+    // Starts reading and indexing the banks that construction loads on worker
+    // threads, so that a model built soon after takes them ready (the same banks).
     static void startReadingStartupBanks (int threadCount);
 
     static constexpr int channelCount = 16;

@@ -13,8 +13,9 @@ TEST (StartupPreload, EveryPictureReadAheadIsEmbedded)
 {
     const auto embedded = getEmbeddedImageNames();
 
-    for (auto& name : StartupPreload::getPictureNames())
-        EXPECT_TRUE (embedded.contains (name)) << name;
+    for (auto* names : { &StartupPreload::getModelPictureNames(), &StartupPreload::getScreenPictureNames() })
+        for (auto& name : *names)
+            EXPECT_TRUE (embedded.contains (name)) << name;
 }
 
 TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
@@ -28,7 +29,7 @@ TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
     std::unique_ptr<MidiCntrState> preloaded;
     {
         StartupPreload preload;
-        preload.waitForPicturesAndFonts();
+        preload.waitForModelPicturesAndFonts();
         preloaded = std::make_unique<MidiCntrState> (ports);
     }
 
@@ -40,5 +41,8 @@ TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
         EXPECT_FALSE (found.data.isEmpty());
         EXPECT_EQ (found.data, expected.data);
         EXPECT_EQ (found.offsets, expected.offsets);
+        EXPECT_EQ (found.loadedSize, expected.loadedSize);
+        EXPECT_EQ (found.searchTag, expected.searchTag);
+        EXPECT_EQ (found.searchPosition, expected.searchPosition);
     }
 }

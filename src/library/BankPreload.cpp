@@ -1,4 +1,4 @@
-#include "library/BankTextPreload.h"
+#include "library/BankPreload.h"
 
 #include "library/WorkerGroup.h"
 #include "model/NV3Class.h"
@@ -9,27 +9,31 @@
 
 namespace
 {
-    struct PendingText
+    struct PendingBank
     {
         int typeCode = 0;
         bool ready = false;
         bool taken = false;
-        juce::MemoryBlock text;
+        ObjBankData bank;
     };
 
     struct Preload
     {
         std::mutex mutex;
         std::condition_variable readyChanged;
-        std::vector<PendingText> texts;   // never resized while the readers run
+        std::vector<PendingBank> banks;   // never resized while the readers run
         std::unique_ptr<WorkerGroup> readers;
 
-        void read (PendingText& pending)
+        // Exactly what loading does to a holder's bank, on a bank of its own.
+        void prepare (PendingBank& pending)
         {
-            auto text = NV3Class::readBankText (pending.typeCode);
+            ObjBankData bank;
+
+            if (bank.resetForTypeCode (pending.typeCode))
+                bank.indexBankText (NV3Class::readBankText (pending.typeCode));
 
             const std::lock_guard<std::mutex> lock (mutex);
-            pending.text = std::move (text);
+            pending.bank = std::move (bank);
             pending.ready = true;
             readyChanged.notify_all();
         }
@@ -37,7 +41,7 @@ namespace
         void stop()
         {
             readers.reset();
-            texts.clear();
+            banks.clear();
         }
     };
 
@@ -48,40 +52,40 @@ namespace
     }
 }
 
-namespace BankTextPreload
+namespace BankPreload
 {
     void start (const juce::Array<int>& typeCodes, int threadCount)
     {
         auto& preload = getPreload();
         preload.stop();
 
-        std::vector<WorkerGroup::Task> reads;
+        std::vector<WorkerGroup::Task> preparations;
 
         for (auto typeCode : typeCodes)
         {
-            preload.texts.emplace_back();
-            preload.texts.back().typeCode = typeCode;
+            preload.banks.emplace_back();
+            preload.banks.back().typeCode = typeCode;
         }
 
-        for (auto& pending : preload.texts)
-            reads.push_back ([&preload, &pending] { preload.read (pending); });
+        for (auto& pending : preload.banks)
+            preparations.push_back ([&preload, &pending] { preload.prepare (pending); });
 
-        preload.readers = std::make_unique<WorkerGroup> (std::move (reads), threadCount);
+        preload.readers = std::make_unique<WorkerGroup> (std::move (preparations), threadCount);
     }
 
-    bool take (int typeCode, juce::MemoryBlock& text)
+    bool take (int typeCode, ObjBankData& bank)
     {
         auto& preload = getPreload();
         std::unique_lock<std::mutex> lock (preload.mutex);
 
-        for (auto& pending : preload.texts)
+        for (auto& pending : preload.banks)
         {
             if (pending.typeCode != typeCode || pending.taken)
                 continue;
 
             preload.readyChanged.wait (lock, [&pending] { return pending.ready; });
             pending.taken = true;
-            text = std::move (pending.text);
+            bank = std::move (pending.bank);
             return true;
         }
 
