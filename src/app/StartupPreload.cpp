@@ -9,7 +9,7 @@
 
 namespace
 {
-    constexpr int bankThreads = 2;
+    constexpr int bankThreads = 1;
     constexpr int modelPictureThreads = 1;
     constexpr int screenPictureThreads = 2;
 
