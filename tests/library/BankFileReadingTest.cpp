@@ -27,7 +27,12 @@ TEST (BankFileReading, ReadsEachFileWholeAndNothingElse)
         SCOPED_TRACE (c.name);
         const auto file = folder.getChildFile (c.name);
         ASSERT_TRUE (file.replaceWithData (c.content.getData(), c.content.getSize()));
-        EXPECT_EQ (readBankFile (file), c.content);
+        const auto read = readBankFile (file);
+        ASSERT_EQ (read.getSize(), c.content.getSize());
+
+        // (The framework's comparison of two empty blocks hands memcmp null pointers.)
+        if (! read.isEmpty())
+            EXPECT_EQ (read, c.content);
     }
 
     EXPECT_TRUE (readBankFile (folder.getChildFile ("missing.bank")).isEmpty());
