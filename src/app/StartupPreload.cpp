@@ -10,7 +10,7 @@
 namespace
 {
     constexpr int bankThreads = 1;
-    constexpr int modelPictureThreads = 1;
+    constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 
     std::vector<WorkerGroup::Task> decodingTasks (const juce::StringArray& names)
@@ -23,10 +23,11 @@ namespace
         return tasks;
     }
 
+    // Listing the fonts takes about as long as the largest picture: the two start together.
     std::vector<WorkerGroup::Task> modelPictureAndFontTasks()
     {
         auto tasks = decodingTasks (StartupPreload::getModelPictureNames());
-        tasks.push_back ([] { juce::Font::findAllTypefaceNames(); });
+        tasks.insert (tasks.begin() + juce::jmin ((size_t) 1, tasks.size()), [] { juce::Font::findAllTypefaceNames(); });
         return tasks;
     }
 
