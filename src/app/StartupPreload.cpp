@@ -23,11 +23,10 @@ namespace
         return tasks;
     }
 
-    // Listing the fonts takes about as long as the largest picture: the two start together.
     std::vector<WorkerGroup::Task> modelPictureAndFontTasks()
     {
         auto tasks = decodingTasks (StartupPreload::getModelPictureNames());
-        tasks.insert (tasks.begin() + juce::jmin ((size_t) 1, tasks.size()), [] { juce::Font::findAllTypefaceNames(); });
+        tasks.push_back ([] { juce::Font::findAllTypefaceNames(); });
         return tasks;
     }
 
