@@ -30,6 +30,8 @@ public:
 
     bool isStartupPanel = false;
 
+    // The picture (2048 x 1536) is drawn at half size, so it is kept reduced to that.
+    static constexpr const char* aboutPictureName = "about_picture.png";
     static constexpr int designWidth = 1024;
     static constexpr int designHeight = 768;
 

@@ -2,10 +2,8 @@
 
 #include "app/ArrangementBankStartup.h"
 #include "app/MainComp.h"
+#include "app/StartupPreload.h"
 #include "app/ZephynAudioProcessor.h"
-#include "widgets/EmbeddedImages.h"
-
-#include <thread>
 
 NV4EditorApplication::~NV4EditorApplication()
 {
@@ -48,19 +46,14 @@ void NV4EditorApplication::fillArrangementSlots (ZephynAudioProcessor& target)
 
 void NV4EditorApplication::initialise (const juce::String&)
 {
-    // Decoding the start-up pictures takes about as long as building the
-    // model; the image cache takes them from a worker in the meantime.
-    std::thread pictureDecoder ([]
-    {
-        for (auto* name : { "about_picture.png", "logo_wordmark.png", "footer_strip.png" })
-            getEmbeddedImage (name);
-    });
+    StartupPreload preload;
 
     auto window = std::make_unique<MainWindow> (getApplicationName());
+    preload.waitForModelPicturesAndFonts();
     processor = createProcessor();
     window->processor = processor;
-    pictureDecoder.join();
 
+    preload.waitForScreenPictures();
     auto* mainComp = new MainComp (processor);
     window->setContentOwned (mainComp, false);
     mainComp->mainWindow = window.get();

@@ -1,5 +1,7 @@
 #include "model/NV3Class.h"
 
+#include "library/BankFileReading.h"
+#include "library/BankPreload.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
 
@@ -9,14 +11,18 @@ namespace
     // content is taken as it is.
     juce::MemoryBlock readUserBank (int typeCode)
     {
-        juce::MemoryBlock bank;
-        const auto file = FileMan::getUserBankFile (typeCode);
-
-        if (file.existsAsFile())
-            file.loadFileAsData (bank);
-
-        return bank;
+        return readBankFile (FileMan::getUserBankFile (typeCode));
     }
+}
+
+juce::MemoryBlock NV3Class::readBankText (int typeCode)
+{
+    auto bankText = readUserBank (typeCode);
+
+    if (bankText.isEmpty())
+        bankText = FactoryBanks::load (typeCode);
+
+    return bankText;
 }
 
 void NV3Class::loadBank (int typeCode)
@@ -26,10 +32,6 @@ void NV3Class::loadBank (int typeCode)
     if (holder == nullptr || ! holder->bank.resetForTypeCode (typeCode))
         return;
 
-    auto bankText = readUserBank (typeCode);
-
-    if (bankText.isEmpty())
-        bankText = FactoryBanks::load (typeCode);
-
-    holder->bank.indexBankText (std::move (bankText));
+    if (! BankPreload::take (typeCode, holder->bank))
+        holder->bank.indexBankText (readBankText (typeCode));
 }

@@ -1,5 +1,7 @@
 #include "library/FactoryBanks.h"
 
+#include "library/BankFileReading.h"
+
 namespace
 {
     struct FactoryBankName
@@ -62,12 +64,6 @@ namespace FactoryBanks
 
     juce::MemoryBlock load (int typeCode)
     {
-        juce::MemoryBlock bank;
-        const auto file = getFile (typeCode);
-
-        if (file.existsAsFile())
-            file.loadFileAsData (bank);
-
-        return bank;
+        return readBankFile (getFile (typeCode));
     }
 }

@@ -1,5 +1,7 @@
 #include "model/MidiCntrState.h"
 
+#include "library/BankPreload.h"
+
 namespace
 {
     // The type codes loaded at start-up, in order. FX chains are loaded twice:
@@ -94,6 +96,11 @@ void MidiCntrState::loadStartupBanks()
 {
     for (auto typeCode : startupBankTypeCodes)
         store.loadBank (typeCode);
+}
+
+void MidiCntrState::startReadingStartupBanks (int threadCount)
+{
+    BankPreload::start (juce::Array<int> (startupBankTypeCodes, (int) std::size (startupBankTypeCodes)), threadCount);
 }
 
 void MidiCntrState::openSavedPorts()

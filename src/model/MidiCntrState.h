@@ -32,6 +32,10 @@ public:
     explicit MidiCntrState (MidiPortLayer& portLayer = MidiPortLayer::getSystemLayer());
     ~MidiCntrState() override;
 
+    // Starts reading and indexing the banks that construction loads on worker
+    // threads, so that a model built soon after takes them ready (the same banks).
+    static void startReadingStartupBanks (int threadCount);
+
     static constexpr int channelCount = 16;
     static constexpr int noteCount = 128;
     static constexpr int settingsFileItemCount = 55;

@@ -36,6 +36,10 @@ public:
     // Kinds without a bank do nothing; no change message is sent.
     void loadBank (int typeCode);
 
+    // The bank text loadBank uses: the user's copy when it is a file that
+    // reads non-empty, else the factory bank (empty when that is missing too).
+    static juce::MemoryBlock readBankText (int typeCode);
+
     juce::Array<int> channelNumbers;
     juce::OwnedArray<ObjProgramEditClass> programEdits;
     FIFO_Class* transfer = nullptr; // the transfer receiver

@@ -7,5 +7,11 @@
 // unknown name gives an invalid image.
 juce::Image getEmbeddedImage (const juce::String& fileName);
 
+// An embedded picture drawn once into an image of the given size, exactly as
+// drawing the whole picture into that area would draw it; cached under its
+// name and size. The decoded original is not kept, so a large picture only
+// ever shown reduced holds the memory of the reduced one.
+juce::Image getEmbeddedImageAtSize (const juce::String& fileName, int width, int height);
+
 // The file names of every embedded picture, in the order they are stored.
 juce::StringArray getEmbeddedImageNames();

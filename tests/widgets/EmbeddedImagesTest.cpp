@@ -171,3 +171,55 @@ TEST (EmbeddedImages, RepeatedLoadsShareTheCachedImage)
     const auto second = getEmbeddedImage ("btn6_body.png");
     EXPECT_EQ (first.getPixelData(), second.getPixelData());
 }
+
+// A picture kept reduced must draw the very pixels that drawing the whole
+// picture into the reduced area drew.
+TEST (EmbeddedImages, PictureAtSizeDrawsAsTheWholePictureDrawnIntoThatArea)
+{
+    struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+    };
+
+    const Case cases[] = { { "about_picture.png", 1024, 768 }, { "about_picture.png", 700, 500 }, { "wheel_strip.png", 1189, 130 },
+                           { "skin_texture.png", 100, 100 }, { "btn6_body.png", 200, 40 }, { "lcd_small.png", 216, 300 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto whole = getEmbeddedImage (c.name);
+        const auto sized = getEmbeddedImageAtSize (c.name, c.width, c.height);
+        ASSERT_EQ (sized.getWidth(), c.width);
+        ASSERT_EQ (sized.getHeight(), c.height);
+
+        juce::Image direct (juce::Image::ARGB, c.width, c.height, true);
+        juce::Image viaSized (juce::Image::ARGB, c.width, c.height, true);
+        {
+            juce::Graphics g (direct);
+            g.fillAll (juce::Colours::black);
+            g.drawImage (whole, 0, 0, c.width, c.height, 0, 0, whole.getWidth(), whole.getHeight());
+        }
+        {
+            juce::Graphics g (viaSized);
+            g.fillAll (juce::Colours::black);
+            g.drawImage (sized, 0, 0, c.width, c.height, 0, 0, sized.getWidth(), sized.getHeight());
+        }
+
+        int differing = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                differing += direct.getPixelAt (x, y) != viaSized.getPixelAt (x, y) ? 1 : 0;
+
+        EXPECT_EQ (differing, 0);
+        EXPECT_EQ (getEmbeddedImageAtSize (c.name, c.width, c.height).getPixelData(), sized.getPixelData());
+    }
+}
+
+TEST (EmbeddedImages, PictureAtSizeIsInvalidForUnknownNamesAndEmptySizes)
+{
+    EXPECT_FALSE (getEmbeddedImageAtSize ("no_such_picture.png", 10, 10).isValid());
+    EXPECT_FALSE (getEmbeddedImageAtSize ("btn6_body.png", 0, 10).isValid());
+    EXPECT_FALSE (getEmbeddedImageAtSize ("btn6_body.png", 10, -1).isValid());
+}

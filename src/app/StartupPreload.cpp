@@ -1,0 +1,97 @@
+#include "app/StartupPreload.h"
+
+#include "app/AboutPanel.h"
+#include "library/BankPreload.h"
+#include "model/MidiCntrState.h"
+#include "widgets/EmbeddedImages.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace
+{
+    constexpr int bankThreads = 1;
+    constexpr int modelPictureThreads = 2;
+    constexpr int screenPictureThreads = 2;
+
+    std::vector<WorkerGroup::Task> decodingTasks (const juce::StringArray& names)
+    {
+        std::vector<WorkerGroup::Task> tasks;
+
+        for (auto& name : names)
+            tasks.push_back ([name] { getEmbeddedImage (name); });
+
+        return tasks;
+    }
+
+    std::vector<WorkerGroup::Task> modelPictureAndFontTasks()
+    {
+        auto tasks = decodingTasks (StartupPreload::getModelPictureNames());
+        tasks.push_back ([] { juce::Font::findAllTypefaceNames(); });
+        return tasks;
+    }
+
+    // The About picture first: it takes longest.
+    std::vector<WorkerGroup::Task> screenPictureTasks()
+    {
+        std::vector<WorkerGroup::Task> tasks { []
+        {
+            getEmbeddedImageAtSize (AboutPanel::aboutPictureName, AboutPanel::designWidth, AboutPanel::designHeight);
+        } };
+
+        for (auto& task : decodingTasks (StartupPreload::getScreenPictureNames()))
+            tasks.push_back (std::move (task));
+
+        return tasks;
+    }
+}
+
+StartupPreload::StartupPreload()
+{
+    MidiCntrState::startReadingStartupBanks (bankThreads);
+    modelPicturesAndFonts = std::make_unique<WorkerGroup> (modelPictureAndFontTasks(), modelPictureThreads);
+    screenPictures = std::make_unique<WorkerGroup> (screenPictureTasks(), screenPictureThreads);
+}
+
+StartupPreload::~StartupPreload()
+{
+    modelPicturesAndFonts.reset();
+    screenPictures.reset();
+    BankPreload::finish();
+}
+
+void StartupPreload::waitForModelPicturesAndFonts()
+{
+    modelPicturesAndFonts->join();
+}
+
+void StartupPreload::waitForScreenPictures()
+{
+    screenPictures->join();
+}
+
+const juce::StringArray& StartupPreload::getModelPictureNames()
+{
+    // The resource pictures and the skin, the largest first.
+    static const juce::StringArray names {
+        "res_knob_large.png", "res_bar_1440x78.png", "skin_texture.png", "skin_panel_texture.png", "skin_strip.png",
+        "res_fader_caps.png", "res_knob_small.png", "res_slot_a.png", "res_slot_b.png", "res_scale_a.png",
+        "res_scale_b.png", "res_box_200x22.png", "res_box_end.png", "res_label_113x17.png", "res_grid_48x48.png",
+        "res_dot_8x4.png", "res_page_thumb.png"
+    };
+
+    return names;
+}
+
+const juce::StringArray& StartupPreload::getScreenPictureNames()
+{
+    // The main component, its app bar and the keyboard panel built hidden, the largest first.
+    static const juce::StringArray names {
+        "wheel_strip.png", "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png",
+        "wintool_strip_lit.png", "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png",
+        "octave_strip.png", "key_white.png", "key_white_pressed.png", "key_black.png", "key_black_pressed.png",
+        "btn6_body.png", "btn6_cap.png", "btn6_body_pressed.png", "btn6_cap_pressed.png", "btn_led_off.png",
+        "btn_led_on.png"
+    };
+
+    return names;
+}

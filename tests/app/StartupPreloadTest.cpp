@@ -1,0 +1,48 @@
+// Start-up work done ahead on worker threads changes nothing that start-up
+// builds: the model's banks are the bytes it reads without it, and every
+// picture read ahead is one the application carries.
+#include "app/StartupPreload.h"
+#include "model/MidiCntrState.h"
+#include "support/FakeMidiPorts.h"
+#include "support/TempHome.h"
+#include "widgets/EmbeddedImages.h"
+
+#include <gtest/gtest.h>
+
+TEST (StartupPreload, EveryPictureReadAheadIsEmbedded)
+{
+    const auto embedded = getEmbeddedImageNames();
+
+    for (auto* names : { &StartupPreload::getModelPictureNames(), &StartupPreload::getScreenPictureNames() })
+        for (auto& name : *names)
+            EXPECT_TRUE (embedded.contains (name)) << name;
+}
+
+TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
+{
+    TempHome home;
+    FakeMidiPortLayer ports;
+    const auto startupCodes = { 138, 155, 156, 160, 133, 103, 163, 164, 168 };
+
+    const auto plain = std::make_unique<MidiCntrState> (ports);
+
+    std::unique_ptr<MidiCntrState> preloaded;
+    {
+        StartupPreload preload;
+        preload.waitForModelPicturesAndFonts();
+        preloaded = std::make_unique<MidiCntrState> (ports);
+    }
+
+    for (auto typeCode : startupCodes)
+    {
+        SCOPED_TRACE (typeCode);
+        const auto& expected = plain->store.getBankHolder (typeCode)->bank;
+        const auto& found = preloaded->store.getBankHolder (typeCode)->bank;
+        EXPECT_FALSE (found.data.isEmpty());
+        EXPECT_EQ (found.data, expected.data);
+        EXPECT_EQ (found.offsets, expected.offsets);
+        EXPECT_EQ (found.loadedSize, expected.loadedSize);
+        EXPECT_EQ (found.searchTag, expected.searchTag);
+        EXPECT_EQ (found.searchPosition, expected.searchPosition);
+    }
+}
