@@ -4,6 +4,7 @@
 #include "library/BankPreload.h"
 #include "model/MidiCntrState.h"
 #include "widgets/EmbeddedImages.h"
+#include "widgets/FeelAndLook.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -84,14 +85,21 @@ const juce::StringArray& StartupPreload::getModelPictureNames()
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()
 {
-    // The main component, its app bar and the keyboard panel built hidden, the largest first.
-    static const juce::StringArray names {
-        "wheel_strip.png", "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png",
-        "wintool_strip_lit.png", "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png",
-        "octave_strip.png", "key_white.png", "key_white_pressed.png", "key_black.png", "key_black_pressed.png",
-        "btn6_body.png", "btn6_cap.png", "btn6_body_pressed.png", "btn6_cap_pressed.png", "btn_led_off.png",
-        "btn_led_on.png"
-    };
+    // The main component, its app bar, the keyboard panel and the mixer built hidden, roughly the
+    // largest first.
+    static const juce::StringArray names = []
+    {
+        juce::StringArray screen { "wheel_strip.png", "category_pictures.png" };
+        screen.addArray (FeelAndLook::getMixerImageNames());
+        screen.addArray ({
+            "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png", "wintool_strip_lit.png",
+            "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png", "octave_strip.png",
+            "key_white.png", "key_white_pressed.png", "key_black.png", "key_black_pressed.png", "btn6_body.png",
+            "btn6_cap.png", "btn6_body_pressed.png", "btn6_cap_pressed.png", "btn_led_off.png", "btn_led_on.png",
+            "slot_program.png", "slot_category.png", "vu_meter.png"
+        });
+        return screen;
+    }();
 
     return names;
 }

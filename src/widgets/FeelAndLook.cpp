@@ -94,21 +94,27 @@ void FeelAndLook::loadFrameImages()
     frameLoaded = true;
 }
 
-void FeelAndLook::loadMixerImages()
+const juce::StringArray& FeelAndLook::getMixerImageNames()
 {
-    if (mixerImagesLoaded)
-        return;
-
-    static const char* const names[mixerImageCount] =
-    {
+    // In MixerImage order.
+    static const juce::StringArray names {
         "panel_texture.png", "panel_edge_bottom.png", "panel_edge_left.png", "panel_edge_right.png",
         "panel_edge_top.png", "panel_piece_a.png", "panel_piece_b.png", "panel_piece_c.png",
         "panel_piece_d.png", "panel_corner_bl.png", "panel_corner_br.png", "panel_corner_tl.png",
         "panel_corner_tr.png", "panel_shading.png"
     };
 
+    jassert (names.size() == mixerImageCount);
+    return names;
+}
+
+void FeelAndLook::loadMixerImages()
+{
+    if (mixerImagesLoaded)
+        return;
+
     for (int i = 0; i < mixerImageCount; ++i)
-        mixerImages[i] = getEmbeddedImage (names[i]);
+        mixerImages[i] = getEmbeddedImage (getMixerImageNames()[i]);
 
     mixerImagesLoaded = true;
 }

@@ -43,6 +43,7 @@ public:
     };
 
     void loadMixerImages();
+    static const juce::StringArray& getMixerImageNames();
     bool areMixerImagesLoaded() const noexcept                  { return mixerImagesLoaded; }
     const juce::Image& getMixerImage (MixerImage which) const   { return mixerImages[which]; }
 
