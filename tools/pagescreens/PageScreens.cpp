@@ -42,7 +42,7 @@ int main (int argc, char** argv)
 
     if (! prepareRealDisplay())
     {
-        std::cerr << "no display: run it through shots.sh" << std::endl;
+        std::cerr << "no display: run it through tools/save-pictures.sh" << std::endl;
         return 1;
     }
 
