@@ -6,10 +6,6 @@
 
 namespace
 {
-    // Item ids must be above 0, so every value travels shifted by this much.
-    constexpr int valueIdOffset = 1000;
-    static_assert (parameterValueOfMenuResult (0) == -valueIdOffset);
-
     // The text of a value that has no entry of its own.
     const char* const noEntryText = "*/*";
 }
@@ -21,13 +17,13 @@ juce::PopupMenu makeParameterValueMenu (int lowest, int highest, const std::func
     for (int value = lowest; value <= highest; ++value)
     {
         // Id 0 means "no choice": a value that low cannot be offered.
-        if (value + valueIdOffset <= 0)
+        if (value + parameterValueIdOffset <= 0)
             continue;
 
         const auto text = textOfValue (value);
 
         if (text != noEntryText)
-            menu.addItem (value + valueIdOffset, text);
+            menu.addItem (value + parameterValueIdOffset, text);
     }
 
     return menu;

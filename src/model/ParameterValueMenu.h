@@ -10,5 +10,9 @@
 // not be above 0. An empty range gives an empty menu.
 juce::PopupMenu makeParameterValueMenu (int lowest, int highest, const std::function<juce::String (int value)>& textOfValue);
 
+// Item ids must be above 0 (0 means "no choice"), so every value travels
+// shifted by this much.
+constexpr int parameterValueIdOffset = 1000;
+
 // The value an item id stands for; no choice (0) gives -1000.
-constexpr int parameterValueOfMenuResult (int result)   { return result - 1000; }
+constexpr int parameterValueOfMenuResult (int result)   { return result - parameterValueIdOffset; }
