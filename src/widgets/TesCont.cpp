@@ -105,6 +105,17 @@ void TesCont::setup (int x, int y, int w, int h, int newControlType)
     setBounds (intX, intY, w, h);
 }
 
+void TesCont::setDragStep (float pixelsPerStep)
+{
+    dragStep = pixelsPerStep;
+}
+
+void TesCont::setFaceImage (const juce::Image& face)
+{
+    faceImage = face;
+    repaint();
+}
+
 void TesCont::setRange (int newMinimum, int newMaximum)
 {
     minimum = newMinimum;
@@ -415,7 +426,11 @@ void TesCont::paint (juce::Graphics& g)
             break;
         case 54:
             g.setColour (juce::Colours::black);
-            g.drawImage (images[0], 0, top, (int) (180.0f * s), (int) (24.0f * s), 0, 0, 180, 24);
+            if (faceImage.isValid())
+                g.drawImage (faceImage, 0, top, (int) ((float) faceImage.getWidth() * s), (int) ((float) faceImage.getHeight() * s),
+                             0, 0, faceImage.getWidth(), faceImage.getHeight());
+            else
+                g.drawImage (images[0], 0, top, (int) (180.0f * s), (int) (24.0f * s), 0, 0, 180, 24);
             drawValueText (g, (int) ((float) top + 5.0f * s));
             drawLabel (g, 0, 0);
             break;

@@ -44,6 +44,13 @@ public:
     void postClickEvent();
     void captureBackground (const juce::Image& ownerImage);
 
+    // Pixels of drag per value step; a setup of a small range slows it to 15,
+    // so pages that want their own step set it after setup.
+    void setDragStep (float pixelsPerStep);
+    // Type 54's box picture: pages with a box of their own replace the
+    // default one; it is drawn at its own size, scaled like the control.
+    void setFaceImage (const juce::Image& face);
+
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseDrag (const juce::MouseEvent& event) override;
     void mouseUp (const juce::MouseEvent& event) override;
@@ -135,6 +142,7 @@ private:
     int grabOffset = 0;
     float dragStep = 2.0f;
     juce::Image images[3];
+    juce::Image faceImage;
     bool backgroundCaptured = false;
     juce::Image background;
 

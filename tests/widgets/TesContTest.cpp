@@ -328,3 +328,40 @@ TEST_F (TesContTest, SendValueAddressesAndRepeats)
     }
     EXPECT_EQ (ports.sentBytes(), expected);
 }
+
+TEST_F (TesContTest, OwnDragStepOutlastsTheSlowStepOfASmallRange)
+{
+    // Dragging 8 px up: 4 steps at the default 2 px, 2 at 4 px; a range under
+    // 15 slows setup to 15 px, which a page's own step then replaces.
+    struct Case { int maximum; float ownStep; int expectedValue; };
+    for (const auto& c : { Case { 127, 0.0f, 14 }, Case { 127, 4.0f, 12 }, Case { 14, 0.0f, 10 }, Case { 14, 4.0f, 12 } })
+    {
+        auto control = make (50, 0, c.maximum, 10);
+        if (c.ownStep > 0.0f)
+            control->setDragStep (c.ownStep);
+        press (*control, 30, 100);
+        dragOnly (*control, { 30, 100 }, { 30, 92 });
+        release (*control, 30, 92);
+        EXPECT_EQ (control->getValue(), c.expectedValue) << "maximum " << c.maximum << ", step " << c.ownStep;
+    }
+}
+
+TEST_F (TesContTest, SelectorDrawsItsReplacedFace)
+{
+    auto colourAtFaceOf = [this] (const juce::Image& face)
+    {
+        auto control = make (54, 0, 127, 0, 181, 24);
+        if (face.isValid())
+            control->setFaceImage (face);
+        juce::Image out (juce::Image::ARGB, 181, 24, true);
+        juce::Graphics g (out);
+        control->paintEntireComponent (g, false);
+        return out.getPixelAt (178, 2);
+    };
+
+    juce::Image red (juce::Image::ARGB, 181, 22, true);
+    red.clear (red.getBounds(), juce::Colours::red);
+
+    EXPECT_EQ (colourAtFaceOf (red), juce::Colours::red);
+    EXPECT_NE (colourAtFaceOf ({}), juce::Colours::red);
+}
