@@ -1,24 +1,37 @@
 #!/usr/bin/env bash
 # Builds the test executables once more with sanitizers and runs them:
 #   test-sanitized.sh               AddressSanitizer + UndefinedBehaviorSanitizer
+#                                   (clang, in build-asan, which fuzz.sh shares)
 #   test-sanitized.sh thread        ThreadSanitizer, on the tests labelled
 #                                   "threads" only (MIDI input and message thread)
+#   test-sanitized.sh KIND          any other -fsanitize= list, in build-KIND
+# Sanitized builds compile at -O1 with line tables (build type Sanitize).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind="${1:-address,undefined}"
-folder="build-$(echo "$kind" | tr ',' '-')"
 
 ./scripts/install-deps.sh
 target=all_tests
 selection=(-LE smoke)
-if [ "$kind" = thread ]; then
-    target=thread_tests
-    selection=(-L threads)
-fi
+case "$kind" in
+    address,undefined|undefined,address)
+        folder=build-asan
+        ./scripts/configure-asan.sh
+        ;;
+    *)
+        folder="build-$(echo "$kind" | tr ',' '-')"
+        if [ "$kind" = thread ]; then
+            target=thread_tests
+            selection=(-L threads)
+        fi
+        ./scripts/configure.sh "$folder" -DV5310_SANITIZERS="$kind" -DCMAKE_BUILD_TYPE=Sanitize
+        ;;
+esac
 
-./scripts/configure.sh "$folder" -DV5310_SANITIZERS="$kind"
-cmake --build "$folder" --target "$target" --parallel "$(nproc)"
+# The generators run inside the build with the sanitizers linked in; what they
+# leave allocated at exit is no finding.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$folder" --target "$target" --parallel "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
