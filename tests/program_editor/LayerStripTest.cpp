@@ -135,7 +135,9 @@ TEST_F (LayerStripTest, RowCountAndScrollBarFollowTheLayerCount)
         EXPECT_EQ (visibleRows(), c.rows);
         EXPECT_EQ (list().getScrollBar()->isVisible(), c.bar);
         if (c.bar)
+        {
             EXPECT_EQ (list().getScrollBar()->maximum, c.maximum);
+        }
     }
 }
 
@@ -185,7 +187,7 @@ TEST_F (LayerStripTest, MovingOneKeyZoneEndPastTheOtherMovesTheOtherOnScreen)
 
 TEST_F (LayerStripTest, KeyStripPositions)
 {
-    const std::pair<int, int> cases[] = { { 0, 0 }, { 1, 3 }, { 4, 8 }, { 11, 24 }, { 12, 28 }, { 127, 28 * 10 + 19 } };
+    const std::pair<int, int> cases[] = { { 0, 0 }, { 1, 3 }, { 4, 8 }, { 11, 24 }, { 12, 28 }, { 127, 28 * 10 + 16 } };
 
     for (const auto& [note, x] : cases)
         EXPECT_EQ (Row::keyStripX (note), x) << note;

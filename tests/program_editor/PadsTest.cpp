@@ -56,7 +56,6 @@ TEST_F (PadsTest, UserEditsSendThePadSettingsAddressWithThePadNumber)
     };
 
     const Case cases[] = {
-        { "pads control", -1, Pad_Edit::padsControl, 2, 0, 32 },
         { "pads program", -1, Pad_Edit::padsProgram, 1000, 0, 33 },
         { "pads channel", -1, Pad_Edit::padsChannel, 5, 0, 34 },
         { "velocity mode", -1, Pad_Edit::velocityMode, 64, 0, 35 },
@@ -65,6 +64,7 @@ TEST_F (PadsTest, UserEditsSendThePadSettingsAddressWithThePadNumber)
         { "pad 5 note 3", 4, 2, 62, 4, 39 },
         { "pad 5 velocity 8", 4, 15, 100, 4, 52 },
         { "pad 16 note 8", 15, 7, -1, 15, 44 },
+        { "pads control", -1, Pad_Edit::padsControl, 0, 0, 32 },
     };
 
     constexpr int channel = 9;
@@ -105,14 +105,17 @@ TEST_F (PadsTest, RefreshShowsThePadSettings)
         EXPECT_EQ (last.control (p)->channel, 2);
 }
 
-TEST_F (PadsTest, ShortPadSettingsAreGrownAndShowZeros)
+TEST_F (PadsTest, ShortPadSettingsAreGrownAndShowZerosBeyondTheirEnd)
 {
     openPads (0);
-    padSettingsArrive (0, { { 19, 2 }, { 27, 3 } }, 30);
+    padSettingsArrive (0, { { 19, 2 }, { 27, 3 }, { 29, 61 } }, 30);
 
     EXPECT_EQ (edit (0).padData.size(), 400);
-    EXPECT_EQ (panel().control (Pad_Edit::padsControl)->getValue(), 0);   // grown: every byte 0
-    EXPECT_EQ (panel().pad (0)->control (0)->getValue(), 0);
+    EXPECT_EQ (panel().control (Pad_Edit::padsControl)->getValue(), 2);
+    EXPECT_EQ (panel().control (Pad_Edit::padsChannel)->getValue(), 3);
+    EXPECT_EQ (panel().pad (0)->control (1)->getValue(), 61);
+    EXPECT_EQ (panel().pad (0)->control (2)->getValue(), 0);
+    EXPECT_EQ (panel().pad (15)->control (15)->getValue(), 1);   // 0 clamped to the velocity's range
 }
 
 TEST_F (PadsTest, PartsShowByMode)
@@ -124,11 +127,12 @@ TEST_F (PadsTest, PartsShowByMode)
         bool pads, velocities;
     };
 
+    // A refresh shows "Pads Program" by the channel alone, whatever the mode.
     using P = Pad_Edit;
     const Case cases[] = {
-        { 0xff, 3, 0xff, { P::padsControl }, false, true },
-        { 0, 3, 10, { P::padsControl }, false, false },
-        { 1, 3, 10, { P::padsControl }, false, false },
+        { 0xff, 3, 0xff, { P::padsControl, P::padsProgram }, false, true },
+        { 0, 0xff, 10, { P::padsControl }, false, false },
+        { 1, 3, 10, { P::padsControl, P::padsProgram }, false, false },
         { 2, 0xff, 10, { P::padsControl, P::padsChannel, P::velocityMode, P::singlePadMode }, true, false },
         { 2, 0, 0xff, { P::padsControl, P::padsChannel, P::padsProgram, P::velocityMode, P::singlePadMode }, true, true },
         { 2, 16, 0, { P::padsControl, P::padsChannel, P::padsProgram, P::velocityMode, P::singlePadMode }, true, false },

@@ -264,7 +264,9 @@ TEST_F (ProgramEditPageTest, CommandsPostWords)
         EXPECT_EQ (menu.menusShown, c.menuItems > 0 ? 1 : 0);
         EXPECT_EQ ((int) menu.lastItems.size(), c.menuItems);
         if (! menu.lastItems.empty())
+        {
             EXPECT_EQ (menu.lastItems.back().text, "Copy to Layer " + juce::String (c.menuItems));
+        }
 
         const auto words = takeWords();
         ASSERT_EQ (words.size(), c.type == 0 ? 0 : 1);
