@@ -56,7 +56,7 @@ namespace
         {
             const auto start = firstLayer + layerSize * layer;
             RawBytes::write8 (program, start + 2, 12 * layer);
-            RawBytes::write8 (program, start + 3, 12 * layer + 23);
+            RawBytes::write8 (program, start + 3, juce::jmin (127, 12 * layer + 23));
             RawBytes::write8 (program, start + 7, layer % 3 == 0 ? 0x20 : 0);
             RawBytes::write8 (program, start + 143, 1 + layer);
             RawBytes::write8 (program, start + 139, 20 + layer);
