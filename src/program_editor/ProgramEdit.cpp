@@ -26,9 +26,12 @@ namespace
 
     // In button positions: EXIT first, then the five commands.
     const ButtonSpec buttonTable[] = {
-        { "EXIT", ProgramEdit::exitId },       { "INFO", ProgramEdit::infoId },
-        { "ARP", ProgramEdit::arpId },         { "WRITE", ProgramEdit::writeId },
-        { "IMPORT LAYER", ProgramEdit::importLayerId }, { "PADS", ProgramEdit::padsId },
+        { "EXIT", ProgramEdit::exitId },
+        { "INFO", ProgramEdit::infoId },
+        { "ARP", ProgramEdit::arpId },
+        { "WRITE", ProgramEdit::writeId },
+        { "IMPORT LAYER", ProgramEdit::importLayerId },
+        { "PADS", ProgramEdit::padsId },
     };
 
     constexpr int engineMarkByte = 157;
