@@ -2,97 +2,17 @@
 // (on its first opening) costs, as multiples of two baselines measured in the
 // same run: a plain component given as many plain children, and filling a
 // 1024 x 768 image once.
-#include "app/ZephynAudioProcessor.h"
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
-#include "simulator/SimulatedPorts.h"
-#include "simulator/V5310Simulator.h"
 #include "widgets/EmbeddedImages.h"
 
 #include "MedianTime.h"
+#include "PageBaselines.h"
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <chrono>
-#include <vector>
 
 namespace
 {
-    int countChildren (const juce::Component& component)
-    {
-        int count = component.getNumChildComponents();
-
-        for (auto* child : component.getChildren())
-            count += countChildren (*child);
-
-        return count;
-    }
-
-    // A component with n plain children, as the page has.
-    void buildPlainTree (int n)
-    {
-        juce::Component parent;
-        juce::OwnedArray<juce::Component> children;
-
-        for (int i = 0; i < n; ++i)
-            parent.addAndMakeVisible (children.add (new juce::Component()));
-    }
-
-    void fillWindowImage()
-    {
-        juce::Image image (juce::Image::ARGB, 1024, 768, false);
-        image.clear (image.getBounds(), juce::Colours::darkgrey);
-        benchmark::DoNotOptimize (image.getPixelAt (5, 5));
-    }
-
-    struct Shell
-    {
-        Shell() : processor (ports) {}
-
-        V5310Simulator instrument;
-        SimulatedPorts ports { instrument };
-        ZephynAudioProcessor processor;
-    };
-
-    Shell& shell()
-    {
-        static Shell s;
-        return s;
-    }
-
-    template <typename Page>
-    void runAgainstBaselines (benchmark::State& state)
-    {
-        auto& processor = shell().processor;
-        int children = 0;
-
-        // The first page of a model decodes the images; the figures below are
-        // for the pages that follow, which take them as they are.
-        {
-            Page first (&processor);
-            children = countChildren (first);
-        }
-
-        const auto plain = medianSeconds ([children] { buildPlainTree (children); }, 31);
-        const auto fill = medianSeconds (fillWindowImage, 31);
-        double total = 0.0;
-
-        for (auto _ : state)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            Page page (&processor);
-            benchmark::DoNotOptimize (page.getWidth());
-            total += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-        }
-
-        const auto perPage = total / (double) state.iterations();
-        state.counters["children"] = children;
-        state.counters["page_ms"] = perPage * 1000.0;
-        state.counters["x_plain_children"] = perPage / plain;
-        state.counters["x_window_fill"] = perPage / fill;
-    }
-
     // Decoding the pictures only the performance pages use, from a cold cache.
     void decodeCold (const juce::StringArray& names)
     {
@@ -117,20 +37,20 @@ namespace
 
 static void BM_MixerPageConstruction (benchmark::State& state)
 {
-    runAgainstBaselines<ChMixerComp> (state);
+    PageBaselines::runAgainstBaselines<ChMixerComp> (state);
 }
 BENCHMARK (BM_MixerPageConstruction)->Unit (benchmark::kMillisecond);
 
 static void BM_ControllersPageConstruction (benchmark::State& state)
 {
-    runAgainstBaselines<kontrols> (state);
+    PageBaselines::runAgainstBaselines<kontrols> (state);
 }
 BENCHMARK (BM_ControllersPageConstruction)->Unit (benchmark::kMillisecond);
 
 // The one-time decoding of the mixer's pictures at the first start-up page.
 static void BM_DecodeMixerImagesCold (benchmark::State& state)
 {
-    const auto fill = medianSeconds (fillWindowImage, 31);
+    const auto fill = medianSeconds (PageBaselines::fillWindowImage, 31);
     double total = 0.0;
 
     for (auto _ : state)

@@ -27,8 +27,11 @@ namespace
 void MidiCntrState::sendEditParameter (int mergeMode, int a, int channel, int b, int c, int d, int e, int value)
 {
     const ParameterAddress address { a, b, c, d, e };
-    const auto valueToSend = rewriteEditParameterValue (mergeMode, address, value,
-                                                        programDataOfChannel (channel), globalObjectPart());
+    // The 14-bit pair carries -8192 ... 8191: a value beyond would wrap to the
+    // other end (a chain box's 8192 arrived as -8192), so it goes as the nearest.
+    const auto valueToSend = juce::jlimit (-8192, 8191,
+                                           rewriteEditParameterValue (mergeMode, address, value,
+                                                                      programDataOfChannel (channel), globalObjectPart()));
 
     juce::MidiBuffer buffer;
     addControllerSequence (buffer, buildParameterCcSequence (channel, a, b, c, d, e, valueToSend));

@@ -49,6 +49,20 @@ TEST_F (ModelSendersTest, ChannelWithoutProgramOrOutsideTheBuffersSendsZero)
     EXPECT_EQ (ports.sentBytes(), expected);  // channel -1 is the byte FF: status BF
 }
 
+// The 14-bit pair carries -8192 ... 8191; beyond, a value would wrap to the other end.
+TEST_F (ModelSendersTest, ValuesBeyondThePairGoAsTheNearestThatTravels)
+{
+    const std::pair<int, int> cases[] { { 8192, 8191 }, { 20000, 8191 }, { 8191, 8191 },
+                                        { -8192, -8192 }, { -8193, -8192 } };
+
+    for (const auto& [value, sent] : cases)
+    {
+        ports.clearSent();
+        model.sendEditParameter (0, 1, 2, 0, 5, 1, 1, value);
+        EXPECT_EQ (ports.sentBytes(), sequenceOnWire (0xb2, 1, 0, 5, 1, 1, sent)) << value;
+    }
+}
+
 TEST_F (ModelSendersTest, SetupFieldReadsTheGlobalWord)
 {
     auto& global = model.store.master->parts[0];

@@ -1,9 +1,17 @@
-// Opens the main window, shows the mixer with notes lighting two meters and
-// then the controllers page with some values, and saves each window content
-// as a PNG into the folder given as the first argument.
+// Opens the main window, shows the mixer with notes lighting two meters, the
+// controllers page with some values, the program editor on a 10-layer mono
+// program scrolled down, and its pad panel in "Note/Chords" with "Per Note"
+// velocities, and saves each window content as a PNG into the folder given
+// as the first argument.
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
+#include "model/RawBytes.h"
+#include "program_editor/LayerSumCont.h"
+#include "program_editor/ProgramEdit.h"
+#include "widgets/LscrollClass.h"
+#include "widgets/OrbBut.h"
+#include "widgets/WidgetTestSupport.h"
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
 #include "support/RealDisplay.h"
@@ -26,6 +34,61 @@ namespace
         file.deleteFile();
         juce::FileOutputStream stream (file);
         return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+    }
+
+    // A mono, portamento program of ten named layers with key ranges side by side.
+    juce::MemoryBlock tenLayerProgram()
+    {
+        constexpr int layers = 10, layerSize = 318, firstLayer = 249;
+        juce::MemoryBlock program ((size_t) (firstLayer + layerSize * layers + 64), true);
+        const juce::String name ("Layered Split Pad");
+
+        for (int i = 0; i < name.length(); ++i)
+            RawBytes::write8 (program, i, (int) name[i]);
+
+        const std::pair<int, int> bytes[] { { 30, 6 }, { 60, layers }, { 61, 0x03 }, { 62, 2 }, { 78, 12 },
+                                            { 63, 40 }, { 80, 0xfa }, { 83, 10 }, { 108, 0x02 }, { 110, 3 },
+                                            { 111, 0xb0 }, { 112, 40 }, { 115, 20 }, { 122, 7 } };
+        for (const auto& [position, value] : bytes)
+            RawBytes::write8 (program, position, value);
+
+        for (int layer = 0; layer < layers; ++layer)
+        {
+            const auto start = firstLayer + layerSize * layer;
+            RawBytes::write8 (program, start + 2, 12 * layer);
+            RawBytes::write8 (program, start + 3, juce::jmin (127, 12 * layer + 23));
+            RawBytes::write8 (program, start + 7, layer % 3 == 0 ? 0x20 : 0);
+            RawBytes::write8 (program, start + 143, 1 + layer);
+            RawBytes::write8 (program, start + 139, 20 + layer);
+            RawBytes::write8 (program, start + 208, -3 * layer);
+
+            const auto layerName = "Layer part " + juce::String (layer + 1);
+            for (int i = 0; i < 20; ++i)
+                RawBytes::write8 (program, start + 290 + i, i < layerName.length() ? (int) layerName[i] : ' ');
+        }
+
+        return program;
+    }
+
+    // Pads playing chords of notes with a velocity each.
+    void announcePadSettings (ObjProgramEditClass& edit)
+    {
+        edit.padData.clearQuick();
+        edit.padData.insertMultiple (0, 0, 400);
+        edit.padData.set (19, 2);
+        edit.padData.set (27, 0);
+        edit.padData.set (23, 12);
+        edit.padData.set (287, 0xff);
+
+        for (int pad = 0; pad < 16; ++pad)
+            for (int k = 0; k < 8; ++k)
+            {
+                edit.padData.set (28 + 8 * pad + k, (juce::uint8) (k < 3 ? 48 + pad + 4 * k : 0xff));
+                edit.padData.set (156 + 8 * pad + k, (juce::uint8) (60 + 8 * k));
+            }
+
+        edit.changedParts.append (ObjProgramEditClass::padsChanged);
+        edit.sendChangeMessage();
     }
 }
 
@@ -88,6 +151,26 @@ int main (int argc, char** argv)
         main->controls->showModWheel (0, 90);
         pump (200);
         saved = save (*main, folder.getChildFile ("controllers.png")) && saved;
+
+        main->openControllers (false);
+        auto& edit = *model.store.programEdits[0];
+        edit.setData (tenLayerProgram());
+        auto editor = std::make_unique<ProgramEdit> (&processor);
+        main->addChildComponent (editor.get());
+        editor->showForChannel (0, { 0, 64, main->getWidth(), main->getHeight() - 64 });
+        auto& bar = *editor->layerList->getScrollBar();
+        bar.value = 140;
+        bar.eventCode = LscrollClass::releasedCode;
+        editor->layerList->changeListenerCallback (&bar);
+        pump (200);
+        saved = save (*main, folder.getChildFile ("program_editor.png")) && saved;
+
+        auto* pads = editor->buttons[ProgramEdit::padsPosition];
+        pads->mouseDown (WidgetTest::mouseAt (*pads, 5.0f, 5.0f));
+        announcePadSettings (edit);
+        pump (200);
+        saved = save (*main, folder.getChildFile ("program_pads.png")) && saved;
+        editor = nullptr;
 
         window.setVisible (false);
         window.clearContentComponent();

@@ -1,0 +1,130 @@
+#include "program_editor/ProgramEdit.h"
+
+#include "app/ZephynAudioProcessor.h"
+#include "model/RawBytes.h"
+#include "program_editor/Pad_Edit.h"
+#include "program_editor/stand_ins/Arp_Cont.h"
+#include "program_editor/stand_ins/Edit_Arp.h"
+#include "widgets/OrbBut.h"
+#include "widgets/PopupMenuLook.h"
+
+namespace
+{
+    constexpr int programParameterNumber = 11;
+    constexpr int layerCountByte = 60;
+    constexpr int padSettingsSelector = 0x0b;
+
+    // The request for a channel's pad settings, header placeholders first.
+    juce::MemoryBlock makePadSettingsRequest (int channel)
+    {
+        const juce::uint8 bytes[] { 0, 0, 0, 0, 0x02, 0, 0, (juce::uint8) channel, padSettingsSelector, 0, 0, 0xf7 };
+        return { bytes, sizeof (bytes) };
+    }
+}
+
+void ProgramEdit::buttonClicked (OrbBut* button, int buttonId)
+{
+    if (! buttons.contains (button))
+    {
+        // A panel's own EXIT: the panel goes at once, its button with it.
+        if (arpEditor != nullptr && button == arpEditor->panel->exitButton)
+            closeArpeggiatorEditor();
+        else if (padPanel != nullptr && button == padPanel->exitButton)
+            closePadPanel();
+
+        return;
+    }
+
+    switch (buttonId)
+    {
+        case exitId:        postWord (closeWord, 0); break;
+        case infoId:        postWord (infoWord, 0); break;
+        case writeId:       postWord (writeWord, 0); break;
+        case importLayerId: offerLayerImport(); break;
+        case arpId:         openArpeggiatorEditor(); break;
+        case padsId:        openPadPanel(); break;
+        default:            break;
+    }
+}
+
+int ProgramEdit::programNumberOfChannel() const
+{
+    const auto& values = processor->model.parameterTable.value;
+    const auto row = ParameterTable::channelParameterRow (channel, ParameterTable::programParameter);
+    const auto number = values.contains (row) ? values[row] : 1;
+    return number < 2 ? 1 : number;
+}
+
+void ProgramEdit::postWord (int type, int auxiliary)
+{
+    events.add (makeEventCode (type, auxiliary, programParameterNumber, channel, programNumberOfChannel()));
+    sendChangeMessage();
+}
+
+void ProgramEdit::offerLayerImport()
+{
+    const auto& program = processor->model.store.programEdits[channel]->data;
+    const auto layers = (int) program.getSize() < layerCountByte + 1 ? 0 : juce::jmax (0, RawBytes::s8 (program, layerCountByte));
+
+    if (layers == 0)
+        return;
+
+    juce::PopupMenu menu;
+
+    for (int k = 1; k <= layers; ++k)
+        menu.addItem (k, "Copy to Layer " + juce::String (k));
+
+    const auto chosen = showPopupMenu (menu);
+
+    if (chosen >= 1)
+        postWord (importLayerWord, chosen - 1);
+}
+
+void ProgramEdit::openArpeggiatorEditor()
+{
+    auto& model = processor->model;
+    model.arpSource = 1;
+    model.arpChannel = (juce::uint8) channel;
+
+    if (arpEditor == nullptr)
+    {
+        arpEditor = new Edit_Arp (&model);
+        addChildComponent (arpEditor);
+        arpEditor->panel->exitButton->addListener (this);
+        arpEditor->panel->addChangeListener (this);
+        arpEditor->addChangeListener (this);
+    }
+
+    arpEditor->setBounds (0, 0, getWidth(), getHeight());
+    arpEditor->panel->setBounds (0, 0, getWidth(), getHeight());
+    arpEditor->setVisible (true);
+}
+
+void ProgramEdit::openPadPanel()
+{
+    if (padPanel == nullptr)
+    {
+        padPanel = new Pad_Edit (&processor->model);
+        addChildComponent (padPanel);
+        padPanel->exitButton->addListener (this);
+        padPanel->addChangeListener (this);
+    }
+
+    padPanel->setBounds (0, 0, getWidth(), getHeight());
+    padPanel->setVisible (true);
+
+    processor->model.sendSysEx (makePadSettingsRequest (channel));
+}
+
+void ProgramEdit::closeArpeggiatorEditor()
+{
+    delete arpEditor;
+    arpEditor = nullptr;
+    buttons[exitPosition]->setVisible (true);
+}
+
+void ProgramEdit::closePadPanel()
+{
+    delete padPanel;
+    padPanel = nullptr;
+}
