@@ -10,7 +10,7 @@ class TesCont;
 class OrbBut;
 class LscrollClass;
 class SeqArp_Cont;
-class ZoneKeyStandIn;
+class ZoneKeyClass;
 
 // The arpeggiator control panel: the parameter controls of one arpeggiator
 // (a channel's program or a zone of the current setup), the preset selector,
@@ -62,7 +62,7 @@ public:
     OrbBut* getExitButton() const noexcept         { return exitButton; }
     SeqArp_Cont* getSequencerPane() const noexcept { return sequencerPane; }
     LscrollClass* getStepScrollBar() const noexcept { return stepScrollBar; }
-    ZoneKeyStandIn* getKeyRangeStrip() const noexcept { return keyRangeStrip; }
+    ZoneKeyClass* getKeyRangeStrip() const noexcept { return keyRangeStrip; }
     juce::Label* getWarningLabel() const noexcept  { return warningLabel.get(); }
 
     void mouseDown (const juce::MouseEvent& event) override;
@@ -105,7 +105,7 @@ private:
     float fontScale = 1.0f;
     int visibleSteps = 16;
     LscrollClass* stepScrollBar = nullptr;
-    ZoneKeyStandIn* keyRangeStrip = nullptr;
+    ZoneKeyClass* keyRangeStrip = nullptr;
     int controlCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Arp_Cont)

@@ -1,8 +1,8 @@
 #include "arp_editor/Arp_Cont.h"
 
 #include "arp_editor/SeqArp_Cont.h"
-#include "arp_editor/ZoneKeyStandIn.h"
 #include "model/MidiCntrState.h"
+#include "setup_editor/ZoneKeyClass.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/OrbBut.h"
@@ -184,7 +184,7 @@ void Arp_Cont::placeControls (bool setupTarget)
 void Arp_Cont::buildChildren()
 {
     const auto low = controls[keyZoneLow]->getBounds().getTopLeft();
-    keyRangeStrip = new ZoneKeyStandIn (505, 2);
+    keyRangeStrip = new ZoneKeyClass (505, 2);
     addChildComponent (keyRangeStrip);
     keyRangeStrip->setBounds (low.x + 60, low.y, 505, 35);
     keyRangeStrip->addChangeListener (this);

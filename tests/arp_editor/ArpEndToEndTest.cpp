@@ -1,13 +1,13 @@
 #include "ArpEditorFixture.h"
 #include "arp_editor/APC_Container.h"
 #include "arp_editor/ArpPGrid.h"
-#include "arp_editor/SeqArp_Cont.h"
 #include "arp_editor/ArpSeq_Vel.h"
-#include "arp_editor/ZoneKeyStandIn.h"
+#include "arp_editor/SeqArp_Cont.h"
 #include "fixtures/SetupBuilder.h"
 #include "link/SimulatedLink.h"
 #include "model/ObjMultiClass.h"
 #include "model/subObjZone.h"
+#include "setup_editor/ZoneKeyClass.h"
 #include "widgets/ControlTestSupport.h"
 
 using fixtures::ArpShape;

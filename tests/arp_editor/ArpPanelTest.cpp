@@ -4,7 +4,7 @@
 #include "arp_editor/ArpSeq_Note.h"
 #include "arp_editor/ArpSeq_Vel.h"
 #include "arp_editor/SeqArp_Cont.h"
-#include "arp_editor/ZoneKeyStandIn.h"
+#include "setup_editor/ZoneKeyClass.h"
 #include "widgets/ControlTestSupport.h"
 #include "widgets/LscrollClass.h"
 
