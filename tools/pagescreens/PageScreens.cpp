@@ -1,6 +1,8 @@
-// Opens the main window, shows the mixer with notes lighting two meters and
-// then the controllers page with some values, and saves each window content
-// as a PNG into the folder given as the first argument.
+// Opens the main window, shows the mixer with notes lighting two meters, the
+// controllers page with some values and the arpeggiator editor's layouts, and
+// saves each window content as a PNG into the folder given as the first
+// argument.
+#include "ArpEditorScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -88,6 +90,9 @@ int main (int argc, char** argv)
         main->controls->showModWheel (0, 90);
         pump (200);
         saved = save (*main, folder.getChildFile ("controllers.png")) && saved;
+
+        main->openControllers (false);
+        saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
 
         window.setVisible (false);
         window.clearContentComponent();
