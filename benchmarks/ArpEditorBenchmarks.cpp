@@ -10,12 +10,12 @@
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
 #include "fixtures/ArpBlockBuilder.h"
-#include "fixtures/BankTextBuilder.h"
 #include "model/MidiCntrState.h"
 #include "simulator/SimulatedPorts.h"
 #include "simulator/V5310Simulator.h"
 
 #include "MedianTime.h"
+#include "PageBaselines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,31 +44,7 @@ namespace
         return m;
     }
 
-    int countChildren (const juce::Component& component)
-    {
-        int count = component.getNumChildComponents();
-
-        for (auto* child : component.getChildren())
-            count += countChildren (*child);
-
-        return count;
-    }
-
-    void buildPlainTree (int n)
-    {
-        juce::Component parent;
-        juce::OwnedArray<juce::Component> children;
-
-        for (int i = 0; i < n; ++i)
-            parent.addAndMakeVisible (children.add (new juce::Component()));
-    }
-
-    void fillWindowImage()
-    {
-        juce::Image image (juce::Image::ARGB, 1024, 768, false);
-        image.clear (image.getBounds(), juce::Colours::darkgrey);
-        benchmark::DoNotOptimize (image.getPixelAt (5, 5));
-    }
+    using namespace PageBaselines;
 
     // Opening as an owner does: create, size, load the arriving data.
     void openEditor (MidiCntrState& model, const juce::MemoryBlock& block)
@@ -97,19 +73,14 @@ namespace
 
     void giveArpBank (MidiCntrState& model, int records)
     {
-        fixtures::BankTextBuilder builder (168);
+        std::vector<std::pair<int, juce::MemoryBlock>> bank;
 
         for (int id = 1; id <= records; ++id)
-        {
-            auto record = fixtures::makeNamedBody ("Arpeggio " + juce::String (id), 20);
-            const auto object = fixtures::buildArpObject (fixtures::makeStepShape (id % 48 + 1));
-            record.append (object.getData(), object.getSize());
-            builder.addRecord (id, record);
-        }
+            bank.push_back ({ id, fixtures::makeArpRecord ("Arpeggio " + juce::String (id),
+                                                           fixtures::buildArpObject (fixtures::makeStepShape (id % 48 + 1))) });
 
-        builder.addEmptyRecords (records + 1, records + 1);
         model.store.arpBank.bank.resetForTypeCode (168);
-        model.store.arpBank.bank.indexBankText (builder.build().text);
+        model.store.arpBank.bank.indexBankText (fixtures::buildArpBankText (bank));
     }
 
     double paintGrid (MidiCntrState& model, int records, bool atEnd, int runs)

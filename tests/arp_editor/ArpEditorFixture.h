@@ -23,25 +23,12 @@ public:
     juce::Array<juce::Rectangle<int>> areas;
 };
 
-// Makes the model's arpeggiator bank hold the records given (ids rising):
-// every id up to one past the last is tagged, as in a real bank, so that
-// each record given can be measured.
+// Makes the model's arpeggiator bank hold the records given (ids rising).
 inline void giveArpBank (MidiCntrState& model, const std::vector<std::pair<int, juce::MemoryBlock>>& records)
 {
-    fixtures::BankTextBuilder builder (168);
-    int nextId = 1;
-
-    for (const auto& [id, body] : records)
-    {
-        builder.addEmptyRecords (nextId, id - 1);
-        builder.addRecord (id, body);
-        nextId = id + 1;
-    }
-
-    builder.addEmptyRecords (nextId, nextId);
     auto& bank = model.store.arpBank.bank;
     bank.resetForTypeCode (168);
-    bank.indexBankText (builder.build().text);
+    bank.indexBankText (fixtures::buildArpBankText (records));
 }
 
 // The creator of the editor as the program and setup editors are: it sets

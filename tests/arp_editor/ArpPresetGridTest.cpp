@@ -4,13 +4,6 @@
 
 namespace
 {
-    juce::MemoryBlock namedRecord (const juce::String& name, const juce::MemoryBlock& object)
-    {
-        auto record = fixtures::makeNamedBody (name, 20);
-        record.append (object.getData(), object.getSize());
-        return record;
-    }
-
     juce::MemoryBlock objectWith (int mode, int steps)
     {
         juce::MemoryBlock object (60, true);
@@ -26,7 +19,7 @@ namespace
         {
             std::vector<std::pair<int, juce::MemoryBlock>> bank;
             for (int id = 1; id <= records; ++id)
-                bank.push_back ({ id, namedRecord ("Arp " + juce::String (id), objectWith (0, 0)) });
+                bank.push_back ({ id, fixtures::makeArpRecord ("Arp " + juce::String (id), objectWith (0, 0)) });
             giveArpBank (model, bank);
         }
 
@@ -67,12 +60,12 @@ TEST_F (ArpPresetGridTest, RowsShowTheIdsNamesAndKindsOfTheBank)
     };
 
     const Case cases[] {
-        { 1, namedRecord ("Step 16", objectWith (1, 16)), "STEP. SEQ: 16" },
-        { 5, namedRecord ("Step 200", objectWith (1, 200)), "STEP. SEQ: -56" },
-        { 7, namedRecord ("Classic", objectWith (0, 9)), "CLASSIC" },
-        { 42, namedRecord ("Other", objectWith (2, 9)), "" },
+        { 1, fixtures::makeArpRecord ("Step 16", objectWith (1, 16)), "STEP. SEQ: 16" },
+        { 5, fixtures::makeArpRecord ("Step 200", objectWith (1, 200)), "STEP. SEQ: -56" },
+        { 7, fixtures::makeArpRecord ("Classic", objectWith (0, 9)), "CLASSIC" },
+        { 42, fixtures::makeArpRecord ("Other", objectWith (2, 9)), "" },
         { 123, fixtures::makeNamedBody ("Short", 22), "" },
-        { 1000, namedRecord ("Thousand", objectWith (1, 48)), "STEP. SEQ: 48" },
+        { 1000, fixtures::makeArpRecord ("Thousand", objectWith (1, 48)), "STEP. SEQ: 48" },
     };
 
     std::vector<std::pair<int, juce::MemoryBlock>> bank;
