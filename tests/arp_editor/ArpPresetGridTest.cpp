@@ -1,5 +1,6 @@
 #include "ArpEditorFixture.h"
 #include "arp_editor/ArpPGrid.h"
+#include "fixtures/FactoryBankBuilder.h"
 #include "widgets/ControlTestSupport.h"
 
 namespace
@@ -207,4 +208,27 @@ TEST_F (ArpPresetGridTest, AScrollStepRepaintsTheGridAndAnUnchangedTargetNothing
     WidgetTest::wheel (*grid, 1.0f);
     EXPECT_EQ (recorder->areas.size(), 1);
     EXPECT_EQ (grid->firstRow, 0);
+}
+
+TEST_F (ArpPresetGridTest, TheFactoryBankHoldsSixtyFourArpeggiatorsOfBothKinds)
+{
+    const auto text = NV3Class::readBankText (168);
+    EXPECT_EQ ((int) text.getSize(), fixtures::getFactoryBankPlan (168).size);
+    model.store.arpBank.bank.resetForTypeCode (168);
+    model.store.arpBank.bank.indexBankText (text);
+
+    auto grid = openGrid();
+    ASSERT_EQ (grid->ids.size(), 64);
+    int stepForms = 0;
+
+    for (auto id : grid->ids)
+    {
+        const auto kind = grid->getKindText (id);
+        const auto steps = kind.fromFirstOccurrenceOf ("STEP. SEQ: ", false, false).getIntValue();
+        EXPECT_TRUE (kind == "CLASSIC" || (steps >= 1 && steps <= 48)) << id << ": " << kind;
+        stepForms += kind == "CLASSIC" ? 0 : 1;
+    }
+
+    EXPECT_GT (stepForms, 0);
+    EXPECT_LT (stepForms, 64);
 }
