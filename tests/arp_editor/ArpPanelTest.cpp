@@ -391,13 +391,17 @@ TEST_F (ArpEditorTest, ClicksGoToTheOwnerUnlessTheControlIsLocked)
         auto& panel = owner->panel();
         panel.loadArpData (fixtures::buildArpBlock (fixtures::makeStepShape (4)));
 
+        auto& steps = owner->control (C::numberSteps);
         ControlTest::press (owner->control (C::velocityPattern), 5.0f, 20.0f);
-        ControlTest::press (owner->control (C::numberSteps), 5.0f, 20.0f);
-        ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return owner->forwarded.size() >= 1; }));
+        MessageLoop::pump (20);
+        ControlTest::press (steps, 5.0f, 20.0f);
+        MessageLoop::pump (20);
+        steps.mouseDoubleClick (WidgetTest::mouseAt (steps, 5.0f, 20.0f));
         MessageLoop::pump (20);
 
-        // Number Steps is locked in a zone: its click is dropped.
-        const auto expected = target == 1 ? 2 : 1;
+        // Number Steps is locked in a zone: its clicks are dropped.
+        EXPECT_TRUE (steps.events.isEmpty());
+        const auto expected = target == 1 ? 3 : 1;
         ASSERT_EQ (owner->forwarded.size(), expected);
         EXPECT_EQ ((int) (owner->forwarded[0] >> 48), 0x13);
         EXPECT_EQ (panel.clickedIndex, target == 1 ? (int) C::numberSteps : (int) C::velocityPattern);
