@@ -156,7 +156,10 @@ static void BM_VelocityLaneDragEvent (benchmark::State& state)
         paintColumn();
     });
 
+    const auto send = medianSeconds ([&] { model.sendEditParameter (0, 1, 0, 0, 6, 7, 35, 20); }, 101);
     state.counters["x_one_column"] = perEvent / baseline;
+    state.counters["send_us"] = send * 1.0e6;
+    state.counters["column_us"] = baseline * 1.0e6;
 }
 BENCHMARK (BM_VelocityLaneDragEvent)->Unit (benchmark::kMicrosecond);
 
