@@ -20,7 +20,7 @@ namespace
     // One arpeggiator parameter: its label, display kind, range, first value,
     // control type, placement for a program and for a setup zone, and its
     // field number on the instrument. Listed in the order they are set up.
-    struct ControlSpec
+    struct ControlRow
     {
         int index;
         const char* label;
@@ -29,7 +29,7 @@ namespace
         int field;
     };
 
-    const ControlSpec controlSpecs[] {
+    const ControlRow controlRows[] {
         { Arp_Cont::syncType, "Sync Type", 519, 0, 2, 0, 0, { -500, 16, 110, 40 }, { 540, 16, 110, 40 }, 19 },
         { Arp_Cont::syncTo, "Sync To", 520, 0, 35, 0, 0, notPlaced, { 700, 16, 110, 40 }, 20 },
         { Arp_Cont::state, "State", 500, 0, 1, 0, 1, { 74, 3, 80, 40 }, { 74, 3, 80, 40 }, 2 },
@@ -108,17 +108,17 @@ void Arp_Cont::buildControls()
 
 void Arp_Cont::configureControls()
 {
-    for (const auto& spec : controlSpecs)
+    for (const auto& row : controlRows)
     {
-        auto* control = controls[spec.index];
-        control->label = spec.label;
-        control->fieldCode = (juce::uint8) spec.index;
-        control->displayKind = spec.displayKind;
-        control->minimum = spec.minimum;
-        control->maximum = spec.maximum;
-        control->setValue (spec.first);
+        auto* control = controls[row.index];
+        control->label = row.label;
+        control->fieldCode = (juce::uint8) row.index;
+        control->displayKind = row.displayKind;
+        control->minimum = row.minimum;
+        control->maximum = row.maximum;
+        control->setValue (row.first);
 
-        if (spec.index == keyZoneHigh)
+        if (row.index == keyZoneHigh)
             control->setDragStep ((float) keyHighDragStep);
     }
 }
@@ -127,12 +127,12 @@ void Arp_Cont::addressControls (int target, int index)
 {
     const auto setupTarget = target == setupZoneTarget;
 
-    for (const auto& spec : controlSpecs)
+    for (const auto& row : controlRows)
     {
-        auto* control = controls[spec.index];
+        auto* control = controls[row.index];
         control->groupCode = groupCode;
 
-        if (spec.index == arpPreset && target != programTarget && ! setupTarget)
+        if (row.index == arpPreset && target != programTarget && ! setupTarget)
             continue;
 
         control->channel = (juce::uint8) (setupTarget ? 0 : index);
@@ -140,7 +140,7 @@ void Arp_Cont::addressControls (int target, int index)
         control->addressB = (juce::uint8) (setupTarget ? index : 0);
         control->addressC = setupTarget ? 5 : 6;
         control->addressD = 0;
-        control->addressE = spec.field;
+        control->addressE = row.field;
     }
 
     // The preset goes to the arpeggiator's own preset field.
@@ -169,12 +169,12 @@ void Arp_Cont::buildPresetSelector()
 
 void Arp_Cont::placeControls (bool setupTarget)
 {
-    for (const auto& spec : controlSpecs)
+    for (const auto& row : controlRows)
     {
-        const auto& place = setupTarget ? spec.setup : spec.program;
+        const auto& place = setupTarget ? row.setup : row.program;
 
-        if (isPlaced (place) && spec.controlType >= 0)
-            controls[spec.index]->setup (place.x, place.y, place.w, place.h, spec.controlType);
+        if (isPlaced (place) && row.controlType >= 0)
+            controls[row.index]->setup (place.x, place.y, place.w, place.h, row.controlType);
     }
 
     controls[syncTo]->setVisible (setupTarget);
