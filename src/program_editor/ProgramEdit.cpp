@@ -10,8 +10,8 @@
 #include "program_editor/ProgComm_CommonCont.h"
 #include "program_editor/ProgComm_FXCont.h"
 #include "program_editor/ValueEntryEvents.h"
-#include "program_editor/stand_ins/Arp_Cont.h"
-#include "program_editor/stand_ins/Edit_Arp.h"
+#include "arp_editor/Arp_Cont.h"
+#include "arp_editor/Edit_Arp.h"
 #include "program_editor/stand_ins/InfoDescClass.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/OrbBut.h"
@@ -220,8 +220,11 @@ void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (source == edits[c])
             return handleBufferCodes (c);
 
-    if (arpEditor != nullptr && source == arpEditor->panel)
-        return takeRequest (arpEditor->panel->forwardedEvents, arpEditor->panel->controls[arpEditor->panel->clickedIndex]);
+    if (arpEditor != nullptr && source == &arpEditor->getPanel())
+    {
+        auto& panel = arpEditor->getPanel();
+        return takeRequest (panel.forwardedEvents, panel.getControl (panel.clickedIndex));
+    }
 
     if (padPanel != nullptr && source == padPanel)
         return takeRequest (padPanel->events, padPanel->controlAt (padPanel->requestingPosition));
@@ -249,7 +252,7 @@ void ProgramEdit::handleBufferCodes (int bufferChannel)
         else if (code == ObjProgramEditClass::infoChanged)
             infoPanel->setProgramInfoData (edit.infoData);
         else if (code == ObjProgramEditClass::arpChanged && arpEditor != nullptr)
-            arpEditor->panel->loadArpData (edit.arpData);
+            arpEditor->getPanel().loadArpData (edit.arpData);
         else if (code == ObjProgramEditClass::padsChanged && padPanel != nullptr)
             refreshPadPanel();
     }

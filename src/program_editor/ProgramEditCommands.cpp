@@ -3,8 +3,8 @@
 #include "app/ZephynAudioProcessor.h"
 #include "model/RawBytes.h"
 #include "program_editor/Pad_Edit.h"
-#include "program_editor/stand_ins/Arp_Cont.h"
-#include "program_editor/stand_ins/Edit_Arp.h"
+#include "arp_editor/Arp_Cont.h"
+#include "arp_editor/Edit_Arp.h"
 #include "widgets/OrbBut.h"
 #include "widgets/PopupMenuLook.h"
 
@@ -27,7 +27,7 @@ void ProgramEdit::buttonClicked (OrbBut* button, int buttonId)
     if (! buttons.contains (button))
     {
         // A panel's own EXIT: the panel goes at once, its button with it.
-        if (arpEditor != nullptr && button == arpEditor->panel->exitButton)
+        if (arpEditor != nullptr && button == arpEditor->getPanel().getExitButton())
             closeArpeggiatorEditor();
         else if (padPanel != nullptr && button == padPanel->exitButton)
             closePadPanel();
@@ -90,13 +90,13 @@ void ProgramEdit::openArpeggiatorEditor()
     {
         arpEditor = new Edit_Arp (&model);
         addChildComponent (arpEditor);
-        arpEditor->panel->exitButton->addListener (this);
-        arpEditor->panel->addChangeListener (this);
+        arpEditor->getPanel().getExitButton()->addListener (this);
+        arpEditor->getPanel().addChangeListener (this);
         arpEditor->addChangeListener (this);
     }
 
     arpEditor->setBounds (0, 0, getWidth(), getHeight());
-    arpEditor->panel->setBounds (0, 0, getWidth(), getHeight());
+    arpEditor->getPanel().setBounds (0, 0, getWidth(), getHeight());
     arpEditor->setVisible (true);
 }
 

@@ -6,8 +6,8 @@
 #include "program_editor/Pad_Edit.h"
 #include "program_editor/ProgComm_CommonCont.h"
 #include "program_editor/ProgComm_FXCont.h"
-#include "program_editor/stand_ins/Arp_Cont.h"
-#include "program_editor/stand_ins/Edit_Arp.h"
+#include "arp_editor/Arp_Cont.h"
+#include "arp_editor/Edit_Arp.h"
 #include "program_editor/stand_ins/InfoDescClass.h"
 #include "support/ScriptedPopupMenu.h"
 #include "widgets/LCD_Comp.h"
@@ -352,11 +352,11 @@ TEST_F (ProgramEditPageTest, ArpCommandOpensOneEditorAndItsExitClosesIt)
     EXPECT_EQ (model->arpSource, 1);
     EXPECT_EQ (model->arpChannel, 9);
     EXPECT_EQ (first->getBounds(), page->getLocalBounds());
-    EXPECT_EQ (first->panel->getBounds(), page->getLocalBounds());
+    EXPECT_EQ (first->getPanel().getBounds(), page->getLocalBounds());
     EXPECT_TRUE (first->isVisible());
 
     page->buttons[ProgramEdit::exitPosition]->setVisible (false);
-    press (*first->panel->exitButton);
+    press (*first->getPanel().getExitButton());
 
     EXPECT_EQ (page->arpEditor, nullptr);
     EXPECT_TRUE (page->buttons[ProgramEdit::exitPosition]->isVisible());

@@ -1,8 +1,8 @@
-// Opens the main window, shows the mixer with notes lighting two meters, the
-// controllers page with some values, the program editor on a 10-layer mono
-// program scrolled down, and its pad panel in "Note/Chords" with "Per Note"
-// velocities, and saves each window content as a PNG into the folder given
-// as the first argument.
+// Opens the main window, shows one page after another on the factory banks
+// and on small made-up objects (the mixer, the controllers page, the pickers
+// and the editors) and saves each window content as a PNG into the folder
+// given as the first argument.
+#include "ArpEditorScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -171,6 +171,7 @@ int main (int argc, char** argv)
         pump (200);
         saved = save (*main, folder.getChildFile ("program_pads.png")) && saved;
         editor = nullptr;
+        saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
 
         window.setVisible (false);
         window.clearContentComponent();
