@@ -1,6 +1,7 @@
 #include "app/MainComp.h"
 
 #include "app/AboutPanel.h"
+#include "library/UnreadUserFiles.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "performance/ChMixerComp.h"
@@ -39,7 +40,12 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (libraryManagerWindow != nullptr && source == libraryManagerWindow->content)
     {
         if (libraryManagerWindow->content->resultCode == Lib_Manager_Comp::closeResult)
+        {
+            if (auto* panel = libraryManagerWindow->content->getLibraryPanel())
+                reportFailedSave (Lib_Manager_Comp::getLibraryFile(), panel->saveOnClose());
+
             libraryManagerWindow.reset();
+        }
 
         return;
     }
@@ -184,7 +190,18 @@ void MainComp::closeAboutPanel()
     {
         setViewMode (1);
         setViewMode (1);
+        showUnreadFiles();
     }
+}
+
+// Once, after the start-up About panel: the user files that start-up found
+// but could not read, all in one message.
+void MainComp::showUnreadFiles()
+{
+    const auto text = UnreadUserFiles::describe (UnreadUserFiles::list());
+
+    if (text.isNotEmpty())
+        notice.show (*this, text);
 }
 
 void MainComp::toggleAboutPanel()
