@@ -1,9 +1,10 @@
 #include "app/MainComp.h"
 
 #include "app/AboutPanel.h"
-#include "library/UnreadUserFiles.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
+#include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
@@ -198,7 +199,13 @@ void MainComp::closeAboutPanel()
 // but could not read, all in one message.
 void MainComp::showUnreadFiles()
 {
-    const auto text = UnreadUserFiles::describe (UnreadUserFiles::list());
+    juce::Array<juce::File> unread;
+
+    for (auto& file : UnreadUserFiles::list())
+        if (file.isAChildOf (FileMan::getUserFolder()))
+            unread.add (file);
+
+    const auto text = UnreadUserFiles::describe (unread);
 
     if (text.isNotEmpty())
         notice.show (*this, text);

@@ -47,11 +47,15 @@ LibClass::~LibClass()
 {
     library.removeChangeListener (this);
     library.onWriteFailed = nullptr;
-    saveOnClose();
+
+    if (! savedOnClose)
+        saveOnClose();
 }
 
 juce::Result LibClass::saveOnClose()
 {
+    savedOnClose = true;
+
     if (! library.shouldWriteOnClose())
         return juce::Result::ok();
 

@@ -52,6 +52,8 @@ public:
 
     // Writes the list back to its file when it needs it (see
     // OrbFile::shouldWriteOnClose); the result of the write, if one was made.
+    // Called by the owner that closes the panel, so that it can report a
+    // failure; the panel's destructor then writes nothing more.
     juce::Result saveOnClose();
 
     OrbFile& getLibrary() noexcept             { return library; }
@@ -84,6 +86,7 @@ private:
     OrbFile library;
     LibPreview preview;
     NoticeBox notice;
+    bool savedOnClose = false;
     std::unique_ptr<TextInputCont> textInput;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)

@@ -158,6 +158,7 @@ namespace
 
     Run startAndQuit()
     {
+        UnreadUserFiles::clear();
         Run run;
         FakeMidiPortLayer noPorts;
         ZephynAudioProcessor processor (noPorts);
@@ -170,6 +171,7 @@ namespace
 
         run.listed = UnreadUserFiles::list();
         run.bankWriteFailures = UserBankWriter::writeAll (processor.model.store);
+        UnreadUserFiles::clear();
         return run;
     }
 
@@ -205,7 +207,6 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
     {
         SCOPED_TRACE (c.name);
         TempHome home;
-        UnreadUserFiles::clear();
         ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
 
         const auto files = userFiles();
@@ -229,6 +230,8 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
         }
 
         EXPECT_TRUE (run.bankWriteFailures.isEmpty()) << run.bankWriteFailures.joinIntoString ("\n");
+        EXPECT_TRUE (UnreadUserFiles::describe (run.listed)
+                         .endsWith ("\nThe factory data is used in their place; the files are kept."));
 
         if (c.libraryShowsDefault)
             EXPECT_EQ (run.libraryShown, defaultLibraryEntries());
@@ -261,12 +264,12 @@ TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitAndNothing
     {
         SCOPED_TRACE (c.name);
         TempHome home;
-        UnreadUserFiles::clear();
         ASSERT_TRUE (FileMan::getUserFolder().getParentDirectory().createDirectory().wasOk());
         c.spoil();
 
         const auto run = startAndQuit();
         EXPECT_TRUE (run.listed.isEmpty());
+        EXPECT_TRUE (UnreadUserFiles::describe (run.listed).isEmpty()) << "no message";
         EXPECT_TRUE (run.bankWriteFailures.joinIntoString ("\n").contains (FileMan::getUserMultiBankFile().getFullPathName()))
             << run.bankWriteFailures.joinIntoString ("\n");
 

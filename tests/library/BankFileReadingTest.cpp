@@ -41,8 +41,10 @@ TEST (BankFileReading, RegularFilesUpToTheBoundAreReadWholeAndNothingElseIsRead)
     {
         return [size] (const juce::File& file)
         {
+            // (The framework deletes a file replaced with no data.)
             const auto content = patterned (size);
-            ASSERT_TRUE (file.replaceWithData (content.getData(), content.getSize()));
+            ASSERT_TRUE (file.create().wasOk());
+            ASSERT_TRUE (size == 0 || file.replaceWithData (content.getData(), content.getSize()));
         };
     };
 
@@ -53,7 +55,10 @@ TEST (BankFileReading, RegularFilesUpToTheBoundAreReadWholeAndNothingElseIsRead)
         { "at the bound", withSize ((size_t) bound), Outcome::read, (size_t) bound },
         { "one byte over", withSize ((size_t) bound + 1), Outcome::unreadable, 0 },
         { "sparse, far over", [] (const juce::File& file)
-          { ASSERT_EQ (truncate (file.getFullPathName().toRawUTF8(), (off_t) 40 << 30), 0); },
+          {
+              ASSERT_TRUE (file.create().wasOk());
+              ASSERT_EQ (truncate (file.getFullPathName().toRawUTF8(), (off_t) 40 << 30), 0);
+          },
           Outcome::unreadable, 0 },
         { "fifo", [] (const juce::File& file) { ASSERT_EQ (mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0); },
           Outcome::unreadable, 0 },
@@ -80,7 +85,9 @@ TEST (BankFileReading, RegularFilesUpToTheBoundAreReadWholeAndNothingElseIsRead)
 
         // (The framework's comparison of two empty blocks hands memcmp null pointers.)
         if (c.size > 0)
+        {
             EXPECT_EQ (read.data, patterned (c.size));
+        }
     }
 
     // A file standing where its folder should be: nothing there.

@@ -133,7 +133,9 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
         }
 
         if (c.found == Found::sparseOverBound)
+        {
             ASSERT_EQ (truncate (path, (off_t) 1 << 32), 0);
+        }
 
         if (c.olderAsideExists)
             writeText (aside, "older");
