@@ -226,7 +226,9 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
             EXPECT_EQ (run.listed.contains (f.file), (c.listed & f.flag) != 0);
 
             if ((c.rewritten & f.flag) == 0)
+            {
                 EXPECT_TRUE (stateOf (f.file) == before[(size_t) (&f - files.data())]) << "left as it was";
+            }
         }
 
         EXPECT_TRUE (run.bankWriteFailures.isEmpty()) << run.bankWriteFailures.joinIntoString ("\n");
@@ -234,7 +236,9 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
                          .endsWith ("\nThe factory data is used in their place; the files are kept."));
 
         if (c.libraryShowsDefault)
+        {
             EXPECT_EQ (run.libraryShown, defaultLibraryEntries());
+        }
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F (ReceiveTransmitPanelTest, SilentInstrumentTimesOutThroughCancel)
     EXPECT_TRUE (box->isVisible());
     EXPECT_EQ (box->getBounds(), panel.getLocalBounds());
 
-    press (box->getOkButton());
+    box->buttonClicked (&box->getOkButton(), 0);
     EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return panel.notice.getBox() == nullptr; }, 2000));
 }
 
