@@ -11,9 +11,12 @@
 #include "link/RecTrn.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
+#include "library/AtomicFileWriter.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
+
+#include <iostream>
 
 namespace
 {
@@ -111,16 +114,32 @@ void MainComp::deletePages()
     deletePage (footer);
 }
 
+// A write that fails at quit has nobody to tell but standard error: one
+// line per file, with the reason.
 void MainComp::saveUserFilesAndCloseMidi()
 {
-    model.syncSettingsFile (1);
-    UserBankWriter::writeAll (model.store);
+    juce::StringArray failures;
+    const auto settings = model.syncSettingsFile (1);
+
+    if (settings.failed())
+        failures.add (AtomicFileWriter::describeFailure (MidiCntrState::getSettingsFile(), settings));
+
+    failures.addArray (UserBankWriter::writeAll (model.store));
+
+    for (auto& line : failures)
+        std::cerr << line << std::endl;
 
     if (auto* devices = model.midiDevices.get())
     {
         devices->closeDevice (true, devices->currentInput);
         devices->closeDevice (false, devices->currentOutput);
     }
+}
+
+void MainComp::reportFailedSave (const juce::File& file, const juce::Result& result)
+{
+    if (result.failed())
+        notice.show (*this, AtomicFileWriter::describeFailedSave (file, result));
 }
 
 void MainComp::paint (juce::Graphics& g)

@@ -3,6 +3,7 @@
 #include "library/Lib_Manager_Win.h"
 #include "widgets/EventCode.h"
 #include "widgets/ListenerInterfaces.h"
+#include "widgets/NoticeBox.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -96,6 +97,10 @@ public:
     AboutPanel* aboutPanel = nullptr;
     bool aboutShown = false;
 
+    // Messages the user only acknowledges: files not read at start-up, saves
+    // that failed.
+    NoticeBox notice;
+
     int viewMode = 0;
     bool layoutReady = false;
     int pendingEvent = 0;
@@ -130,6 +135,8 @@ private:
     void leaveModel();
     void deletePages();
     void saveUserFilesAndCloseMidi();
+    void showUnreadFiles();
+    void reportFailedSave (const juce::File& file, const juce::Result& result);
 
     juce::Image logoImage, footStripImage;
 

@@ -11,7 +11,7 @@ void MainComp::openMidiSetup (bool show)
     if (! show)
     {
         midiSetupShown = false;
-        model.syncPortsFile (1);
+        reportFailedSave (MidiCntrState::getPortsFile(), model.syncPortsFile (1));
 
         if (midiSetup != nullptr)
         {

@@ -3,6 +3,8 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
+#include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
@@ -39,7 +41,12 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (libraryManagerWindow != nullptr && source == libraryManagerWindow->content)
     {
         if (libraryManagerWindow->content->resultCode == Lib_Manager_Comp::closeResult)
+        {
+            if (auto* panel = libraryManagerWindow->content->getLibraryPanel())
+                reportFailedSave (Lib_Manager_Comp::getLibraryFile(), panel->saveOnClose());
+
             libraryManagerWindow.reset();
+        }
 
         return;
     }
@@ -184,7 +191,24 @@ void MainComp::closeAboutPanel()
     {
         setViewMode (1);
         setViewMode (1);
+        showUnreadFiles();
     }
+}
+
+// Once, after the start-up About panel: the user files that start-up found
+// but could not read, all in one message.
+void MainComp::showUnreadFiles()
+{
+    juce::Array<juce::File> unread;
+
+    for (auto& file : UnreadUserFiles::list())
+        if (file.isAChildOf (FileMan::getUserFolder()))
+            unread.add (file);
+
+    const auto text = UnreadUserFiles::describe (unread);
+
+    if (text.isNotEmpty())
+        notice.show (*this, text);
 }
 
 void MainComp::toggleAboutPanel()

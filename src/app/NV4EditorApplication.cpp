@@ -4,6 +4,25 @@
 #include "app/MainComp.h"
 #include "app/StartupPreload.h"
 #include "app/ZephynAudioProcessor.h"
+#include "library/AtomicFileWriter.h"
+#include "library/FileMan.h"
+#include "library/Lib_Manager_Comp.h"
+#include "library/UserBankWriter.h"
+
+namespace
+{
+    // The files of the user folder that the application writes.
+    juce::Array<juce::File> getWrittenUserFiles()
+    {
+        juce::Array<juce::File> files { MidiCntrState::getSettingsFile(), MidiCntrState::getPortsFile(),
+                                        MidiCntrState::getFavoritesFile(), Lib_Manager_Comp::getLibraryFile() };
+
+        for (auto typeCode : UserBankWriter::writtenTypeCodes)
+            files.add (FileMan::getUserBankFile (typeCode));
+
+        return files;
+    }
+}
 
 NV4EditorApplication::~NV4EditorApplication()
 {
@@ -46,6 +65,9 @@ void NV4EditorApplication::fillArrangementSlots (ZephynAudioProcessor& target)
 
 void NV4EditorApplication::initialise (const juce::String&)
 {
+    // A run killed while writing leaves its temporary files; none is in use now.
+    AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
+
     StartupPreload preload;
 
     auto window = std::make_unique<MainWindow> (getApplicationName());

@@ -3,6 +3,7 @@
 
 #include "library/FactoryPresets.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 
 namespace
 {
@@ -51,13 +52,17 @@ juce::File ZephynAudioProcessor::getArrangementBankFile()
 
 void ZephynAudioProcessor::loadArrangementBank()
 {
+    // Far more than the slots take; a larger file is not read.
+    constexpr juce::int64 largestArrangementBankFile = 1 << 20;
     const auto file = getArrangementBankFile();
+    const auto read = readUserFile (file, largestArrangementBankFile);
 
-    if (file.existsAsFile())
+    if (read.outcome == UserFileRead::Outcome::unreadable)
+        UnreadUserFiles::note (file, read);
+
+    if (read.outcome == UserFileRead::Outcome::read)
     {
-        juce::MemoryBlock chunk;
-        file.loadFileAsData (chunk);
-        setStateInformation (chunk.getData(), (int) chunk.getSize());
+        setStateInformation (read.data.getData(), (int) read.data.getSize());
         return;
     }
 

@@ -32,7 +32,8 @@ public:
     static juce::File getArrangementBankFile();
 
     // The start-up fill of the arrangement slots: the arrangement bank file
-    // when one exists, whatever it holds (even nothing); otherwise the five
+    // when one exists, whatever it holds (even nothing); otherwise, or when
+    // it is no regular file or larger than any arrangement bank, the five
     // factory arrangements and 59 empty records. Writes nothing.
     void loadArrangementBank();
 

@@ -8,13 +8,27 @@
 // temporary sibling first, which then replaces the target in one rename. A
 // write that fails on the way leaves the old file as it was, and a folder
 // standing where the file should be is never touched. The target's folder is
-// created when missing.
+// created when missing. A failed write says why in its result.
 namespace AtomicFileWriter
 {
     // Fills the stream; returning false abandons the write.
     using ContentWriter = std::function<bool (juce::OutputStream&)>;
 
-    bool write (const juce::File& target, const ContentWriter& writeContent);
-    bool write (const juce::File& target, const void* data, size_t size);
-    bool write (const juce::File& target, const juce::MemoryBlock& data);
+    juce::Result write (const juce::File& target, const ContentWriter& writeContent);
+    juce::Result write (const juce::File& target, const void* data, size_t size);
+    juce::Result write (const juce::File& target, const juce::MemoryBlock& data);
+
+    // True for a temporary sibling that a write to target makes (a hidden
+    // file named after the target), which a killed process leaves behind.
+    bool isLeftoverOf (const juce::File& candidate, const juce::File& target);
+
+    // Deletes the leftover temporaries of each target; nothing else is touched.
+    void removeLeftovers (const juce::Array<juce::File>& targets);
+
+    // "<file>: <reason>", the line a failed write is reported by.
+    juce::String describeFailure (const juce::File& target, const juce::Result& result);
+
+    // What a message box says when a save the user asked for failed: the
+    // file's name, then the reason on a line of its own.
+    juce::String describeFailedSave (const juce::File& target, const juce::Result& result);
 }

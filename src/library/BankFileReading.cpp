@@ -1,11 +1,19 @@
 #include "library/BankFileReading.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #if JUCE_LINUX
  #include <sys/mman.h>
 #endif
 
 namespace
 {
+    using Outcome = UserFileRead::Outcome;
+
     void adviseHugePages (void* data, size_t size)
     {
        #if JUCE_LINUX && defined (MADV_HUGEPAGE)
@@ -19,41 +27,90 @@ namespace
         juce::ignoreUnused (data, size);
        #endif
     }
-}
 
-juce::MemoryBlock readBankFile (const juce::File& file)
-{
-    juce::MemoryBlock block;
-
-    if (! file.existsAsFile())
-        return block;
-
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk())
-        return block;
-
-    const auto size = stream.getTotalLength();
-
-    if (size <= 0)
-        return block;
-
-    block.setSize ((size_t) size, false);
-    adviseHugePages (block.getData(), block.getSize());
-
-    size_t filled = 0;
-
-    while (filled < block.getSize())
+    // Closes the descriptor it was given when it goes.
+    struct Descriptor
     {
-        const auto chunk = (int) juce::jmin ((size_t) std::numeric_limits<int>::max(), block.getSize() - filled);
-        const auto got = stream.read (static_cast<char*> (block.getData()) + filled, chunk);
+        explicit Descriptor (int fd) noexcept : fd (fd) {}
+        ~Descriptor() { if (fd >= 0) ::close (fd); }
+        Descriptor (const Descriptor&) = delete;
+        Descriptor& operator= (const Descriptor&) = delete;
 
-        if (got <= 0)
-            break;
+        const int fd;
+    };
 
-        filled += (size_t) got;
+    // Fills the block from the descriptor; false when the file ends early or a read fails.
+    bool readWhole (int fd, juce::MemoryBlock& block)
+    {
+        auto* target = static_cast<char*> (block.getData());
+        size_t filled = 0;
+
+        while (filled < block.getSize())
+        {
+            const auto got = ::read (fd, target + filled, block.getSize() - filled);
+
+            if (got < 0 && errno == EINTR)
+                continue;
+
+            if (got <= 0)
+                return false;
+
+            filled += (size_t) got;
+        }
+
+        return true;
     }
 
-    block.setSize (filled, false);
-    return block;
+    UserFileRead unreadable()
+    {
+        return { Outcome::unreadable, {} };
+    }
+}
+
+UserFileRead readUserFile (const juce::File& file, juce::int64 largestSize)
+{
+    if (file == juce::File())
+        return {};
+
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+
+    if (descriptor.fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? UserFileRead {} : unreadable();
+
+    struct stat info {};
+
+    if (::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode))
+        return unreadable();
+
+    const auto size = (juce::int64) info.st_size;
+
+    if (size < 0 || size > largestSize)
+        return unreadable();
+
+    UserFileRead result { Outcome::read, {} };
+
+    if (size == 0)
+        return result;
+
+    try
+    {
+        result.data.setSize ((size_t) size, false);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return unreadable();
+    }
+
+    adviseHugePages (result.data.getData(), result.data.getSize());
+
+    if (! readWhole (descriptor.fd, result.data))
+        return unreadable();
+
+    return result;
+}
+
+juce::MemoryBlock readBankFile (const juce::File& file, juce::int64 largestSize)
+{
+    return readUserFile (file, largestSize).data;
 }

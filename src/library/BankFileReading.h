@@ -2,9 +2,31 @@
 
 #include <juce_core/juce_core.h>
 
-// Reads a whole bank file in one read into a block of its size; what could
-// be read when the read fails part-way, empty for a missing file, a folder
-// or a file that cannot be opened. Where the system offers it, the block of a large file is backed by
-// huge pages: a bank is megabytes that are all written at once, and the page
-// faults of small pages cost more than the copy.
-juce::MemoryBlock readBankFile (const juce::File& file);
+// What reading a user file found: nothing there, the whole file, or
+// something that could not be taken (see readUserFile).
+struct UserFileRead
+{
+    enum class Outcome
+    {
+        missing,
+        read,
+        unreadable
+    };
+
+    Outcome outcome = Outcome::missing;
+    juce::MemoryBlock data;   // the whole file when read, else empty
+};
+
+// Reads a whole file of at most largestSize bytes into a block of its size.
+// Only a regular file is read, and opening never waits: a FIFO, device,
+// socket or folder is unreadable at once, and so are a file
+// larger than largestSize and one that cannot be read to its end. An empty
+// regular file is read, to no data. Nothing
+// larger than largestSize is ever allocated and nothing is thrown. Where the
+// system offers it, the block of a large file is backed by huge pages: a bank
+// is megabytes that are all written at once, and the page faults of small
+// pages cost more than the copy.
+UserFileRead readUserFile (const juce::File& file, juce::int64 largestSize);
+
+// The content of a file that readUserFile reads; empty otherwise.
+juce::MemoryBlock readBankFile (const juce::File& file, juce::int64 largestSize);

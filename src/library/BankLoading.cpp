@@ -4,14 +4,22 @@
 #include "library/BankPreload.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 
 namespace
 {
-    // The user's copy of a bank when it is a file that reads non-empty; its
-    // content is taken as it is.
+    // The user's copy of a bank when it is a regular file that reads whole
+    // and no larger than the kind's largest bank; its content is taken as it
+    // is. A file found but not read is noted, so that it is reported and
+    // kept.
     juce::MemoryBlock readUserBank (int typeCode)
     {
-        return readBankFile (FileMan::getUserBankFile (typeCode));
+        const auto* geometry = BankGeometry::find (typeCode);
+
+        if (geometry == nullptr)
+            return {};
+
+        return UnreadUserFiles::read (FileMan::getUserBankFile (typeCode), geometry->largestBankSize()).data;
     }
 }
 

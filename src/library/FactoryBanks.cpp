@@ -1,6 +1,7 @@
 #include "library/FactoryBanks.h"
 
 #include "library/BankFileReading.h"
+#include "model/ObjBankData.h"
 
 namespace
 {
@@ -64,6 +65,7 @@ namespace FactoryBanks
 
     juce::MemoryBlock load (int typeCode)
     {
-        return readBankFile (getFile (typeCode));
+        const auto* geometry = BankGeometry::find (typeCode);
+        return geometry != nullptr ? readBankFile (getFile (typeCode), geometry->largestBankSize()) : juce::MemoryBlock();
     }
 }

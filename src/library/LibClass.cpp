@@ -1,8 +1,11 @@
 #include "library/LibClass.h"
 
+#include "library/AtomicFileWriter.h"
 #include "library/LibraryEntry.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/RawBytes.h"
+
+#include <utility>
 
 namespace
 {
@@ -30,6 +33,10 @@ LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankCl
       library (libraryFile, listWidth)
 {
     library.addChangeListener (this);
+    library.onWriteFailed = [this] (const juce::File& file, const juce::Result& result)
+    {
+        notice.show (*this, AtomicFileWriter::describeFailedSave (file, result));
+    };
     library.openLibrary (defaultLibrary);
     addAndMakeVisible (library);
     addChildComponent (preview);
@@ -39,9 +46,24 @@ LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankCl
 LibClass::~LibClass()
 {
     library.removeChangeListener (this);
+    library.onWriteFailed = nullptr;
 
-    if (library.shouldWriteOnClose())
-        library.saveLibraryFile (library.getLibraryFile());
+    if (! savedOnClose)
+        saveOnClose();
+}
+
+juce::Result LibClass::saveOnClose()
+{
+    savedOnClose = true;
+
+    if (! library.shouldWriteOnClose())
+        return juce::Result::ok();
+
+    // The panel is closing: the caller reports a failure where it stays visible.
+    const auto report = std::exchange (library.onWriteFailed, nullptr);
+    const auto written = library.saveLibraryFile (library.getLibraryFile());
+    library.onWriteFailed = report;
+    return written;
 }
 
 void LibClass::notifyListeners()

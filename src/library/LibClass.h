@@ -3,6 +3,7 @@
 #include "library/LibPreview.h"
 #include "library/OrbFile.h"
 #include "library/TextInputCont.h"
+#include "widgets/NoticeBox.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -49,6 +50,12 @@ public:
     // Fills and shows the preview for the selected entry.
     void showEntryPreview();
 
+    // Writes the list back to its file when it needs it (see
+    // OrbFile::shouldWriteOnClose); the result of the write, if one was made.
+    // Called by the owner that closes the panel, so that it can report a
+    // failure; the panel's destructor then writes nothing more.
+    juce::Result saveOnClose();
+
     OrbFile& getLibrary() noexcept             { return library; }
     LibPreview& getPreview() noexcept          { return preview; }
     TextInputCont* getTextInput() noexcept     { return textInput.get(); }
@@ -78,6 +85,8 @@ private:
     OrbListenerList<LIB_Listener> libraryListeners;
     OrbFile library;
     LibPreview preview;
+    NoticeBox notice;
+    bool savedOnClose = false;
     std::unique_ptr<TextInputCont> textInput;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)

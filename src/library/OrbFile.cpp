@@ -1,5 +1,7 @@
 #include "library/OrbFile.h"
 
+#include "library/BankFileReading.h"
+
 #include "library/ArrangementLibraryFile.h"
 #include "library/LibraryEntry.h"
 #include "library/AtomicFileWriter.h"
@@ -94,11 +96,8 @@ bool OrbFile::parseLibrary (const juce::MemoryBlock& image)
 
 bool OrbFile::loadLibraryFile (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return false;
-
-    juce::MemoryBlock image;
-    return file.loadFileAsData (image) && loadLibraryImage (image);
+    const auto image = readBankFile (file, largestLibraryFileSize);
+    return ! image.isEmpty() && loadLibraryImage (image);
 }
 
 bool OrbFile::loadLibraryImage (const juce::MemoryBlock& image)
@@ -114,19 +113,39 @@ bool OrbFile::loadLibraryImage (const juce::MemoryBlock& image)
 
 void OrbFile::openLibrary (const juce::MemoryBlock& defaultImage)
 {
-    if (libraryFile.existsAsFile())
-        openedFileUnread = ! loadLibraryFile (libraryFile);
-    else
+    if (! libraryFile.exists() || libraryFile.isDirectory())
+    {
         loadLibraryImage (defaultImage);
+        return;
+    }
+
+    const auto image = readBankFile (libraryFile, largestLibraryFileSize);
+
+    if (loadLibraryImage (image))
+        return;
+
+    // An emptied library opens empty; a file that cannot be read shows as if
+    // missing. Either stays as it is until the list is changed.
+    if (image != ArrangementLibraryFile::encode ({}))
+        loadLibraryImage (defaultImage);
+
+    openedFileUnread = true;
 }
 
-bool OrbFile::saveLibraryFile (const juce::File& file)
+juce::Result OrbFile::saveLibraryFile (const juce::File& file)
 {
-    if (! AtomicFileWriter::write (file, ArrangementLibraryFile::encode (entries)))
-        return false;
+    const auto written = AtomicFileWriter::write (file, ArrangementLibraryFile::encode (entries));
+
+    if (written.failed())
+    {
+        if (onWriteFailed != nullptr)
+            onWriteFailed (file, written);
+
+        return written;
+    }
 
     changed = false;
-    return true;
+    return written;
 }
 
 bool OrbFile::loadLibraryAs()

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 // The arrangement library: the ordered list of library entries with its
 // changed flag and the file it belongs to, the reader and writer of library
 // files, and the scrolling list that shows one row per entry. A click on a
@@ -53,11 +55,19 @@ public:
     bool loadLibraryImage (const juce::MemoryBlock& image);
     bool loadLibraryFile (const juce::File& file);
 
+    // Far more arrangements than anyone keeps; a larger file is not read.
+    static constexpr juce::int64 largestLibraryFileSize = (juce::int64) 64 << 20;
+
     // Reads the library file; when it does not exist or is a folder, the
-    // given image (the default library) instead. An existing file that holds
-    // no entries opens as an empty list.
+    // given image (the default library) instead. A file that cannot be read
+    // (empty, damaged, not a regular file, larger than any library) shows
+    // the default library too, and is kept (see shouldWriteOnClose).
     void openLibrary (const juce::MemoryBlock& defaultImage);
-    bool saveLibraryFile (const juce::File& file);
+    juce::Result saveLibraryFile (const juce::File& file);
+
+    // Told of every library write that failed (the file and why), so that the
+    // user learns the list was not saved.
+    std::function<void (const juce::File&, const juce::Result&)> onWriteFailed;
 
     // False while the library file could not be read when it was opened (a
     // damaged file) and the list has not changed since: closing the panel

@@ -2,6 +2,7 @@
 
 #include "library/AtomicFileWriter.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "model/MidiCntrState.h"
 
 namespace
@@ -12,7 +13,11 @@ namespace
     constexpr int fewestSettingsItems = 3;
     constexpr int portNameCount = 3;
 
-    bool writeSettingsText (const juce::File& file, const juce::String& text)
+    // Far beyond what the files hold; a larger file is not read.
+    constexpr juce::int64 largestSettingsFileSize = 1 << 20;
+    constexpr juce::int64 largestPortsFileSize = 1 << 16;
+
+    juce::Result writeSettingsText (const juce::File& file, const juce::String& text)
     {
         return AtomicFileWriter::write (file, [&text] (juce::OutputStream& stream)
                                         {
@@ -154,7 +159,7 @@ juce::File MidiCntrState::getSettingsFile()   { return FileMan::getUserFile ("te
 juce::File MidiCntrState::getPortsFile()      { return FileMan::getUserFile ("v5310ports.dat"); }
 juce::File MidiCntrState::getFavoritesFile()  { return FileMan::getUserFile ("Favorites.dat"); }
 
-void MidiCntrState::syncSettingsFile (int mode)
+juce::Result MidiCntrState::syncSettingsFile (int mode)
 {
     const auto file = getSettingsFile();
 
@@ -163,88 +168,103 @@ void MidiCntrState::syncSettingsFile (int mode)
     {
         juce::StringArray written (settingsItems);
         written.removeRange (SettingsFiles::settingsItemCount, written.size());
-        writeSettingsText (file, joinSettingsItems (written));
+        return writeSettingsText (file, joinSettingsItems (written));
     };
 
     if (mode == 1)
-    {
-        writeItems();
-        return;
-    }
+        return writeItems();
 
-    if (! file.existsAsFile())
+    if (! file.exists())
     {
         makeDefaultSettings (settingsItems);
-        writeItems();
-        return;
+        return writeItems();
     }
 
     if (mode != 0)
-        return;
+        return juce::Result::ok();
 
-    auto items = SettingsFiles::parseSettingsItems (file.loadFileAsString());
+    // What cannot be read (a folder, a FIFO, a file far too large) gives the
+    // defaults and is reported; the write at quit replaces it as ever.
+    const auto read = UnreadUserFiles::read (file, largestSettingsFileSize);
+    auto items = SettingsFiles::parseSettingsItems (
+        juce::String::createStringFromData (read.data.getData(), (int) read.data.getSize()));
 
     if (items.size() < fewestSettingsItems)
     {
         makeDefaultSettings (settingsItems);
-        return;
+        return juce::Result::ok();
     }
 
     while (items.size() < SettingsFiles::settingsItemCount)
         items.add ("0");
 
     settingsItems = items;
+    return juce::Result::ok();
 }
 
-void MidiCntrState::savePortsFile()
+juce::Result MidiCntrState::savePortsFile()
 {
-    AtomicFileWriter::write (getPortsFile(), SettingsFiles::makePortsFileImage (portNames));
+    return AtomicFileWriter::write (getPortsFile(), SettingsFiles::makePortsFileImage (portNames));
 }
 
-void MidiCntrState::syncPortsFile (int mode)
+juce::Result MidiCntrState::syncPortsFile (int mode)
 {
     while (portNames.size() < portNameCount)
         portNames.add ("NONE");
 
     const auto file = getPortsFile();
 
-    if (! file.existsAsFile())
-        savePortsFile();
-
-    if (! file.existsAsFile())
-        return;
+    if (! file.exists())
+        return savePortsFile();
 
     if (mode == 1)
-    {
-        savePortsFile();
-        return;
-    }
+        return savePortsFile();
 
     if (mode != 0)
-        return;
+        return juce::Result::ok();
 
-    juce::MemoryBlock image;
-    file.loadFileAsData (image);
+    const auto read = UnreadUserFiles::read (file, largestPortsFileSize);
 
-    if (image.getSize() < 3)
-        savePortsFile();
-    else
-        SettingsFiles::readPortNames (image, portNames);
+    // A file that was read but is too short to hold names is written anew;
+    // one that could not be read is kept.
+    if (read.outcome != UserFileRead::Outcome::read)
+        return juce::Result::ok();
+
+    if (read.data.getSize() < 3)
+    {
+        const auto saved = savePortsFile();
+
+        if (saved.wasOk())
+            UnreadUserFiles::forget (file);
+
+        return saved;
+    }
+
+    SettingsFiles::readPortNames (read.data, portNames);
+    return juce::Result::ok();
 }
 
 void MidiCntrState::loadFavorites()
 {
     const auto file = getFavoritesFile();
-    juce::MemoryBlock image;
+    const auto read = UnreadUserFiles::read (file, SettingsFiles::favoritesSize);
 
-    if (file.existsAsFile() && file.loadFileAsData (image) && image.getSize() == SettingsFiles::favoritesSize)
-        favorites = image;
-    else
-        favorites = juce::MemoryBlock (SettingsFiles::favoritesSize, true);
+    if (read.data.getSize() == SettingsFiles::favoritesSize)
+    {
+        favorites = read.data;
+        return;
+    }
+
+    if (read.outcome == UserFileRead::Outcome::read)
+        UnreadUserFiles::note (file, { UserFileRead::Outcome::unreadable, {} });
+
+    favorites = juce::MemoryBlock (SettingsFiles::favoritesSize, true);
 }
 
-void MidiCntrState::saveFavorites()
+juce::Result MidiCntrState::saveFavorites()
 {
-    if (favorites.getSize() == SettingsFiles::favoritesSize)
-        AtomicFileWriter::write (getFavoritesFile(), favorites);
+    if (favorites.getSize() != SettingsFiles::favoritesSize)
+        return juce::Result::ok();
+
+    return AtomicFileWriter::write (getFavoritesFile(), favorites);
 }

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 class NV3Class;
 
-// The writer at quit: each bank the user may have changed goes back to its
-// user file in the user folder, in a fixed order. A holder without data
-// (a kind never loaded) leaves its file as it was, and the arpeggiator bank
-// is only ever read, never written.
+// The writer at quit: each bank that needs it goes back to its user file in
+// the user folder, in a fixed order. A bank is written when its file does
+// not exist yet or when it changed since it was loaded or last written; a
+// run that changes nothing writes nothing. A file that could not be read at
+// start-up is left as it is while its bank is unchanged; once the bank has
+// changed, the file is first moved aside as "<name>.unreadable" (replacing
+// an older one), so that no other bytes ever take its place unseen. A
+// holder without data (a kind never loaded) leaves its file as it was, and
+// the arpeggiator bank is only ever read, never written.
 namespace UserBankWriter
 {
     // The kinds written, in order.
     constexpr int writtenTypeCodes[] { 138, 155, 156, 160, 133, 103, 163, 164, 112, 149 };
 
-    void writeAll (NV3Class& store);
+    // The name a file that could not be read is moved aside to.
+    juce::File getSetAsideFile (const juce::File& userFile);
+
+    // Writes what needs writing; returns one line ("<file>: <reason>") per
+    // file that could not be written or moved aside.
+    juce::StringArray writeAll (NV3Class& store);
 }

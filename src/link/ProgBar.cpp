@@ -343,6 +343,7 @@ void ProgBar::timerCallback()
     // The instrument stopped answering: the transfer ends here, with no further types.
     auto* owner = model;
     fifo->stopTransfer();
+    endedWithoutAnswer = true;
     tellCancelListeners();
     owner->transferRouting = false;
 }

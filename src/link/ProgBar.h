@@ -75,6 +75,9 @@ public:
     std::unique_ptr<juce::Label> toLabel;
     std::unique_ptr<juce::Label> titleLabel;
 
+    // Set when the transfer ended because the instrument stopped answering.
+    bool endedWithoutAnswer = false;
+
     juce::String objectName;
     juce::MemoryBlock namePrefix;
     juce::Array<juce::uint16> checkQueue;

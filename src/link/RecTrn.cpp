@@ -4,6 +4,8 @@
 #include "link/ProgBar.h"
 #include "model/MidiCntrState.h"
 
+#include <utility>
+
 namespace
 {
     struct KindButton
@@ -86,6 +88,7 @@ void RecTrn::buttonClicked (OrbBut* button, int buttonId)
 
     if (model->transferRouting && progress != nullptr && button == progress->cancelButton.get())
     {
+        receiveGotNoAnswer = progress->endedWithoutAnswer && progress->mode == ProgBar::receiveMode;
         model->store.transfer->currentId = 0;
         startTimer (closeDelayMs);
     }
@@ -115,6 +118,9 @@ void RecTrn::timerCallback()
     model->transferRouting = false;
     exitButton->setVisible (true);
     closeProgress();
+
+    if (std::exchange (receiveGotNoAnswer, false))
+        notice.show (*this, noAnswerText);
 }
 
 void RecTrn::closeProgress()

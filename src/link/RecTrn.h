@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/NoticeBox.h"
 #include "widgets/OrbBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,7 +12,9 @@ class ProgBar;
 // 2012) or starts to transmit them (2013): one button per kind of object and
 // EXIT. A kind button opens the transfer progress dialog over the panel,
 // modal; 200 ms after that dialog's CANCEL (pressed, or pressed for it when
-// the transfer ends or times out) the panel closes it again. EXIT asks the
+// the transfer ends or times out) the panel closes it again; a receive that
+// timed out then says "No answer from the instrument." in a message box over
+// the panel, so that it is not taken for success. EXIT asks the
 // owner, by change message with exitCode 1111, to close the panel.
 class RecTrn : public juce::Component,
                public orbbutListener,
@@ -36,10 +39,15 @@ public:
     ProgBar* progress = nullptr;
     juce::OwnedArray<OrbBut> buttons;
     int exitCode = 0;
+    NoticeBox notice;
+
+    static constexpr const char* noAnswerText = "No answer from the instrument.";
 
 private:
     void openProgress (int objectType);
     void closeProgress();
+
+    bool receiveGotNoAnswer = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecTrn)
 };

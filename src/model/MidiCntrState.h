@@ -54,18 +54,19 @@ public:
     PlugBank plugBank;  // the 64 arrangement slots
 
     // Mode 0 reads the settings file into settingsItems (55 items), mode 1 writes them.
-    void syncSettingsFile (int mode);
+    // The result is that of a write, when one was made.
+    juce::Result syncSettingsFile (int mode);
     // Mode 0 reads the MIDI-ports file into portNames, mode 1 writes it.
-    void syncPortsFile (int mode);
+    juce::Result syncPortsFile (int mode);
     // Writes the ports file from portNames.
-    void savePortsFile();
+    juce::Result savePortsFile();
     // Position 1.. opens that input (output) of the system's list; 0 chooses none.
     void selectInputPort (int position);
     void selectOutputPort (int position);
     // Fills favorites from the favourites file (96 zero bytes without one).
     void loadFavorites();
     // Writes the favourites file from favorites, only while it holds 96 bytes.
-    void saveFavorites();
+    juce::Result saveFavorites();
 
     static juce::File getSettingsFile();
     static juce::File getPortsFile();

@@ -36,8 +36,10 @@ public:
     // Kinds without a bank do nothing; no change message is sent.
     void loadBank (int typeCode);
 
-    // The bank text loadBank uses: the user's copy when it is a file that
-    // reads non-empty, else the factory bank (empty when that is missing too).
+    // The bank text loadBank uses: the user's copy when it is a regular file
+    // no larger than the kind's largest bank that reads whole and non-empty,
+    // else the factory bank (empty when that is missing too). A user file
+    // found but not read is noted among the unread user files.
     static juce::MemoryBlock readBankText (int typeCode);
 
     juce::Array<int> channelNumbers;

@@ -11,18 +11,22 @@ namespace
     // Every kind that has a bank. FX chains take the length adjustment of
     // programs and setups, so a chain record reaches to the end of its body
     // (its trailing " Wet/Dry" block included) and a replace keeps it whole.
+    // The largest body is about twice the largest object of the kind the
+    // instrument makes (fixed-size kinds: their size and a little more), so
+    // a bank full of large objects still reads while a file that no bank can
+    // be is refused before it is read.
     const BankGeometry bankGeometries[] = {
-        { 103, "IntT*Dat*>", 128, 14, 50, 50, 0, 28 },
-        { 112, "Song*Dat*>", 8192, 14, 50, 50, 0, 28 },
-        { 133, "KeyM*Dat*>", 8193, 14, 50, 50, 0, 28 },
-        { 138, "Prog*Dat*>", 8192, 24, 30, 31, 20, 68 },
-        { 149, "Alg**Data>", 2561, 14, 50, 50, 0, 28 },
-        { 155, "Set**Dat*>", 8192, 24, 26, 26, 20, 68 },
-        { 156, "FX***Data>", 8193, 24, 26, 26, 20, 68 },
-        { 160, "MLTi*Dat*>", 8193, 14, 50, 50, 0, 28 },
-        { 163, "PatS*Dat*>", 8192, 14, 50, 50, 0, 28 },
-        { 164, "PatV*Dat*>", 8192, 14, 50, 50, 0, 28 },
-        { 168, "Arp *Dat*>", 8192, 14, 50, 50, 0, 28 },
+        { 103, "IntT*Dat*>", 128, 14, 50, 50, 0, 28, 64 },
+        { 112, "Song*Dat*>", 8192, 14, 50, 50, 0, 28, 131072 },
+        { 133, "KeyM*Dat*>", 8193, 14, 50, 50, 0, 28, 8192 },
+        { 138, "Prog*Dat*>", 8192, 24, 30, 31, 20, 68, 8192 },
+        { 149, "Alg**Data>", 2561, 14, 50, 50, 0, 28, 64 },
+        { 155, "Set**Dat*>", 8192, 24, 26, 26, 20, 68, 32768 },
+        { 156, "FX***Data>", 8193, 24, 26, 26, 20, 68, 8192 },
+        { 160, "MLTi*Dat*>", 8193, 14, 50, 50, 0, 28, 4096 },
+        { 163, "PatS*Dat*>", 8192, 14, 50, 50, 0, 28, 2048 },
+        { 164, "PatV*Dat*>", 8192, 14, 50, 50, 0, 28, 2048 },
+        { 168, "Arp *Dat*>", 8192, 14, 50, 50, 0, 28, 2048 },
     };
 
     constexpr int idDigitsPosition = 10;
@@ -48,6 +52,13 @@ const BankGeometry* BankGeometry::find (int typeCode) noexcept
     return nullptr;
 }
 
+juce::int64 BankGeometry::largestBankSize() const noexcept
+{
+    // Opening and closing tags (inner tags included) take twice the header.
+    const auto largestRecord = (juce::int64) 2 * openingLength + largestBody;
+    return bankTagsLength + (juce::int64) (capacity + 1) * largestRecord;
+}
+
 //==============================================================================
 bool ObjBankData::resetForTypeCode (int newTypeCode)
 {
@@ -61,6 +72,7 @@ bool ObjBankData::resetForTypeCode (int newTypeCode)
     offsets.insertMultiple (0, 0, geometry->capacity + 1);
     loadedSize = 0;
     searchPosition = 0;
+    changeCount = writtenChangeCount = 0;
 
     typeCode = newTypeCode;
     capacity = geometry->capacity;
@@ -323,6 +335,7 @@ void ObjBankData::spliceRecord (int id, juce::int64 start, juce::int64 oldLength
         data.setSize ((size_t) newSize);
 
     shiftOffsetsAbove (id, newLength - juce::jmax ((juce::int64) 0, oldLength));
+    ++changeCount;
 }
 
 void ObjBankData::shiftOffsetsAbove (int id, juce::int64 delta) noexcept

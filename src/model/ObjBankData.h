@@ -15,6 +15,12 @@ struct BankGeometry
     int subCategoryOffset;
     int lengthAdjust;
     int gapLength;
+    int largestBody;        // the largest object body of the kind a bank may hold
+
+    // The size of the largest bank text of the kind: bank tags and a record of
+    // the largest body for every id up to the capacity and one beyond it. A
+    // file of this kind that is larger is not a bank and is not read.
+    juce::int64 largestBankSize() const noexcept;
 
     // The geometry of a type code, or nullptr for a kind without a bank
     // (FX presets, samples and every unknown code).
@@ -25,6 +31,7 @@ struct BankGeometry
 
     static constexpr int tagLength = 14;      // record tag and four id digits
     static constexpr int bodyTagLength = 10;
+    static constexpr int bankTagsLength = 20;  // bank tag and end tag
 };
 
 // The record store of one bank: the bank's tagged text exactly as loaded and
@@ -43,6 +50,15 @@ public:
     // Takes a bank text as the store's data and indexes its records. Call
     // after resetForTypeCode; pass the text with std::move to spare a copy.
     void indexBankText (juce::MemoryBlock bankText);
+
+    // Counts the changes made to the data since it was loaded: every record
+    // replaced or removed adds one. Loading starts again at 0.
+    juce::uint64 getChangeCount() const noexcept { return changeCount; }
+
+    // True when the data changed since it was loaded or since the count given
+    // to markWritten; the writer at quit asks this instead of comparing bytes.
+    bool changedSinceWritten() const noexcept { return changeCount != writtenChangeCount; }
+    void markWritten() noexcept { writtenChangeCount = changeCount; }
 
     // Indexes the records of the data held, in one forward pass: the search
     // for each id starts past the last record found.
@@ -84,6 +100,8 @@ public:
     int openingLength = 0;
 
 private:
+    juce::uint64 changeCount = 0, writtenChangeCount = 0;
+
     int offsetAt (juce::int64 id) const noexcept;
     juce::int64 findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept;
     juce::int64 findBodyEndByClosingTag (int id) const noexcept;

@@ -48,7 +48,13 @@ void Message_Box::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xdd000000));
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 18.0f, juce::Font::plain));
-    g.drawText (message, 0, textY, getWidth(), textHeight, juce::Justification::centred, true);
+
+    // A message of several lines grows upwards: its last line stays just above the buttons.
+    const auto lines = juce::StringArray::fromLines (message);
+    const int top = textY - (lines.size() - 1) * textHeight;
+
+    for (int i = 0; i < lines.size(); ++i)
+        g.drawText (lines[i], 0, top + i * textHeight, getWidth(), textHeight, juce::Justification::centred, true);
 }
 
 // A listener may delete the box: each report works on copies and touches

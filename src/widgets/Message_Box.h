@@ -7,8 +7,8 @@
 
 #include <memory>
 
-// The confirmation overlay: darkens the page it covers, shows one line of
-// text with "CANCEL" and "OK" below it and reports the answer, or the expiry
+// The confirmation overlay: darkens the page it covers, shows its text (one
+// line, or several stacked above that line) with "CANCEL" and "OK" below it and reports the answer, or the expiry
 // of the timer its owner started, with the owner's context number. It never
 // closes itself: the owner removes and deletes it in its handler.
 class Message_Box : public juce::Component,
@@ -32,7 +32,7 @@ public:
     void timerCallback() override;
     void buttonClicked (OrbBut* button, int buttonId) override;
 
-    // The line shown; the owner may replace it and repaint.
+    // The text shown; the owner may replace it and repaint.
     juce::String message;
 
 private:

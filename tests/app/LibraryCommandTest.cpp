@@ -50,3 +50,53 @@ TEST_F (MainCompWindows, LibraryCommandOpensOneManagerWindowThatItsCloseRequestD
 
     EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return main->libraryManagerWindow == nullptr; }));
 }
+
+// A save the user asked for that fails names its file in a message box over
+// the main component; the folder in the way stays as it was.
+TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
+{
+    struct Case
+    {
+        const char* name;
+        juce::File file;
+        std::function<void()> save;
+    };
+
+    const auto libraryDone = [this]
+    {
+        main->handleAppBarCommand (AppBar::libraryManagerCommand);
+        ASSERT_NE (main->libraryManagerWindow, nullptr);
+        auto* content = main->libraryManagerWindow->content;
+        content->libButtonClicked (content->getTabButton (Lib_Manager_Comp::libraryTabId), Lib_Manager_Comp::libraryTabId);
+        ASSERT_NE (content->getLibraryPanel(), nullptr);
+        content->libButtonClicked (content->getTabButton (Lib_Manager_Comp::doneId), Lib_Manager_Comp::doneId);
+        EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return main->libraryManagerWindow == nullptr; }));
+    };
+    const auto midiPageOk = [this]
+    {
+        main->openMidiSetup (true);
+        main->openMidiSetup (false);
+    };
+
+    const Case cases[] = {
+        { "library DONE", Lib_Manager_Comp::getLibraryFile(), libraryDone },
+        { "MIDI page OK", MidiCntrState::getPortsFile(), midiPageOk },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.file.deleteRecursively();
+        ASSERT_TRUE (c.file.getChildFile ("inside").create().wasOk());
+
+        c.save();
+
+        auto* box = main->notice.getBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_TRUE (box->message.startsWith ("\"" + c.file.getFileName() + "\" could not be saved")) << box->message;
+        EXPECT_EQ (box->getParentComponent(), main.get());
+        EXPECT_TRUE (c.file.getChildFile ("inside").existsAsFile());
+
+        main->notice.close();
+    }
+}

@@ -2,9 +2,14 @@
 # Starts the built application under a virtual X display with a fresh HOME,
 # waits for its top-level window and its place, asks it to quit with SIGINT (the normal quit
 # on Linux) and checks it ends cleanly: exit status 0, no failed assertion.
+# With "hostile" as the second argument, a second run follows against the
+# user folder of the first made hostile: the program bank a FIFO, the setup
+# bank a sparse file far over any bank's size and the settings file
+# read-only; that run must end as cleanly and leave those files as they were.
 set -euo pipefail
 
 app="$1"
+mode="${2:-}"
 title="V5310-61 Controller"
 
 if [ -z "${V5310_SMOKE_INSIDE_X:-}" ]; then
@@ -16,6 +21,7 @@ home=$(mktemp -d)
 log="$home/app.log"
 trap 'rm -rf "$home"' EXIT
 
+run_once() {
 HOME="$home" "$app" >"$log" 2>&1 &
 pid=$!
 
@@ -79,4 +85,34 @@ if grep -q "JUCE Assertion failure" "$log"; then
     echo "FAIL: an assertion failed"
     exit 1
 fi
+}
+
+run_once
 echo "PASS: window shown, clean quit"
+
+[ "$mode" = "hostile" ] || exit 0
+
+folder="$home/Zephyn V5310"
+programs="$folder/V5310_Program Data.dat"
+setups="$folder/V5310_Multi Data.dat"
+settings="$folder/tessipv53xx.dat"
+
+rm -f "$programs"
+mkfifo "$programs"
+truncate -s 40G "$setups"
+chmod 444 "$settings"
+cp -p "$settings" "$home/settings.before"
+before=$(stat -c '%F %s %i' "$programs" "$setups")
+
+run_once
+
+after=$(stat -c '%F %s %i' "$programs" "$setups")
+if [ "$before" != "$after" ]; then
+    echo "FAIL: the hostile files changed: $before / $after"
+    exit 1
+fi
+if ! cmp -s "$settings" "$home/settings.before"; then
+    echo "FAIL: the settings file changed"
+    exit 1
+fi
+echo "PASS: hostile user folder, clean quit, files kept"

@@ -54,3 +54,52 @@ TEST (AtomicFileWriterTest, FolderInPlaceOfFileIsNeverTouched)
     EXPECT_TRUE (target.isDirectory());
     EXPECT_TRUE (target.getChildFile ("inside").existsAsFile());
 }
+
+// A killed write leaves its hidden temporary beside the target; start-up
+// deletes exactly those, whatever unique name the writer chose.
+TEST (AtomicFileWriterTest, LeftoverTemporariesOfTheTargetsAreRemovedAndNothingElse)
+{
+    TempHome home;
+    const auto folder = home.getUserFolder();
+    const auto bank = folder.getChildFile ("V5310_Program Data.dat");
+    const auto settings = folder.getChildFile ("tessipv53xx.dat");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    // The name the writer itself takes for a temporary of the bank.
+    const auto writersOwn = juce::TemporaryFile (bank, juce::TemporaryFile::useHiddenFile).getFile();
+
+    struct Case
+    {
+        juce::String name;
+        bool removed;
+    };
+
+    const Case cases[] = {
+        { writersOwn.getFileName(), true },
+        { ".V5310_Program Data_temp1a2b3c4d.dat", true },
+        { ".V5310_Program Data_tempffffffff2.dat", true },
+        { ".V5310_Program Data_temp19_3.dat", true },
+        { ".tessipv53xx_temp0.dat", true },
+        { "V5310_Program Data.dat", false },
+        { "V5310_Program Data_temp1a2b3c4d.dat", false },
+        { ".V5310_Program Data_temp.dat", false },
+        { ".V5310_Program Data_tempxyz.dat", false },
+        { ".V5310_Program Data_temp1a2b3c4d.bak", false },
+        { ".V5310_Program Data_temp123456789abc.dat", false },
+        { ".Favorites_temp1a2b.dat", false },
+        { ".my notes_temp12.txt", false },
+    };
+
+    for (const auto& c : cases)
+        ASSERT_TRUE (folder.getChildFile (c.name).replaceWithText ("x")) << c.name;
+
+    const auto elsewhere = home.getFolder().getChildFile (".V5310_Program Data_temp1a2b.dat");
+    ASSERT_TRUE (elsewhere.replaceWithText ("x"));
+
+    AtomicFileWriter::removeLeftovers ({ bank, settings });
+
+    for (const auto& c : cases)
+        EXPECT_EQ (folder.getChildFile (c.name).exists(), ! c.removed) << c.name;
+
+    EXPECT_TRUE (elsewhere.exists()) << "only beside the targets";
+}

@@ -188,9 +188,10 @@ TEST_F (LibClassTest, DestructionWritesTheListWhateverChangedSays)
     EXPECT_EQ (written, libraryImageOf ({ "Entry 1", "Entry 2", "Entry 3" }));
 }
 
-// A library file that does not read (cut short, or a count of 0) is the
-// user's file still: closing the panel leaves it as it is, unless the user
-// changed the list, which is then written in its place.
+// A library file that does not read (cut short, or a count of 0) shows the
+// default library, as a missing one does, but is the user's file still:
+// closing the panel leaves it as it is, unless the user changed the list,
+// which is then written in its place.
 TEST_F (LibClassTest, DamagedLibraryFileIsLeftAsItIsUnlessTheListChanged)
 {
     const juce::MemoryBlock shortFile ("\x05\x00\x00\x00\x00", 5);
@@ -204,7 +205,7 @@ TEST_F (LibClassTest, DamagedLibraryFileIsLeftAsItIsUnlessTheListChanged)
         panel.reset();
         libraryFile.replaceWithData (damaged.getData(), damaged.getSize());
         panel = std::make_unique<LibClass> (processor, &programs, libraryFile, libraryImageOf ({ "Default" }));
-        EXPECT_EQ (panel->getLibrary().getNumEntries(), 0);
+        EXPECT_EQ (ArrangementLibraryFile::encode (panel->getLibrary().getEntries()), libraryImageOf ({ "Default" }));
         panel.reset();
 
         juce::MemoryBlock after;
@@ -219,7 +220,7 @@ TEST_F (LibClassTest, DamagedLibraryFileIsLeftAsItIsUnlessTheListChanged)
         juce::Array<juce::MemoryBlock> entries;
         ASSERT_TRUE (libraryFile.loadFileAsData (written));
         ASSERT_TRUE (ArrangementLibraryFile::decode (written, entries));
-        EXPECT_EQ (entries.size(), 1);
+        EXPECT_EQ (entries.size(), 2) << "the default and the one added";
     }
 }
 

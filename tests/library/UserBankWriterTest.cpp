@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+
 namespace
 {
     juce::MemoryBlock readAll (const juce::File& file)
@@ -13,6 +17,15 @@ namespace
         juce::MemoryBlock block;
         file.loadFileAsData (block);
         return block;
+    }
+
+    // What a directory entry is, how large and which inode: a file written
+    // anew (through a rename) is a new inode.
+    std::tuple<bool, mode_t, off_t, ino_t> stateOf (const juce::File& file)
+    {
+        struct stat info {};
+        const auto found = lstat (file.getFullPathName().toRawUTF8(), &info) == 0;
+        return { found, found ? info.st_mode : 0, found ? info.st_size : 0, found ? info.st_ino : 0 };
     }
 
     void writeText (const juce::File& file, const char* text)
@@ -68,4 +81,121 @@ TEST (UserBankWriterTest, EmptyHoldersLeaveUserFilesAndFoldersAlone)
     EXPECT_EQ (FileMan::getUserBankFile (168).loadFileAsString(), "my arpeggios");
     EXPECT_TRUE (FileMan::getUserKeyMapBankFile().isDirectory());
     EXPECT_FALSE (FileMan::getUserProgramBankFile().exists());
+}
+
+// Which banks quit writes, for each state of the user file found at start-up
+// and whether the bank changed in the run. A file that could not be read is
+// kept while its bank is unchanged and moved aside, once, when it changed.
+TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsideFirst)
+{
+    enum class Found { goodFile, nothing, emptyFile, folder, fifo, sparseOverBound };
+    enum class Aside { none, emptyFile, folder, fifo };
+
+    struct Case
+    {
+        const char* name;
+        Found found;
+        bool olderAsideExists;
+        bool changed;
+        bool written;
+        Aside aside;
+    };
+
+    const Case cases[] = {
+        { "good file, unchanged", Found::goodFile, false, false, false, Aside::none },
+        { "good file, changed", Found::goodFile, false, true, true, Aside::none },
+        { "no file, unchanged", Found::nothing, false, false, true, Aside::none },
+        { "empty file, unchanged", Found::emptyFile, false, false, false, Aside::none },
+        { "empty file, changed", Found::emptyFile, false, true, true, Aside::emptyFile },
+        { "folder, changed, an older one aside", Found::folder, true, true, true, Aside::folder },
+        { "fifo, unchanged", Found::fifo, false, false, false, Aside::none },
+        { "fifo, changed", Found::fifo, true, true, true, Aside::fifo },
+        { "sparse file over the bound, unchanged", Found::sparseOverBound, false, false, false, Aside::none },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TempHome home;
+        const auto file = FileMan::getUserKeyMapBankFile();
+        const auto aside = UserBankWriter::getSetAsideFile (file);
+        const auto path = file.getFullPathName().toRawUTF8();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+
+        switch (c.found)
+        {
+            case Found::goodFile:  writeText (file, "KeyM*Bank>KeyM*Dat*>0001Mine<KeyM*Dat*0001<KeyM*Bank"); break;
+            case Found::nothing:   break;
+            case Found::emptyFile:
+            case Found::sparseOverBound: ASSERT_TRUE (file.create().wasOk()); break;
+            case Found::folder:    ASSERT_TRUE (file.getChildFile ("inside").create().wasOk()); break;
+            case Found::fifo:      ASSERT_EQ (mkfifo (path, 0600), 0); break;
+        }
+
+        if (c.found == Found::sparseOverBound)
+        {
+            ASSERT_EQ (truncate (path, (off_t) 1 << 32), 0);
+        }
+
+        if (c.olderAsideExists)
+            writeText (aside, "older");
+
+        const auto found = stateOf (file);
+
+        NV3Class store;
+        store.loadBank (133);
+        auto& bank = store.keyMapBank.bank;
+
+        if (c.changed)
+            bank.replaceRecord (1, fixtures::makeNamedBody ("Changed", 40), nullptr, 0);
+
+        EXPECT_TRUE (UserBankWriter::writeAll (store).isEmpty());
+
+        if (c.written)
+        {
+            EXPECT_EQ (readAll (file), bank.data);
+        }
+        else
+        {
+            EXPECT_EQ (stateOf (file), found) << "left as it was";
+        }
+
+        switch (c.aside)
+        {
+            case Aside::none:      EXPECT_EQ (aside.exists(), c.olderAsideExists); break;
+            case Aside::emptyFile: EXPECT_TRUE (aside.existsAsFile() && aside.getSize() == 0); break;
+            case Aside::folder:    EXPECT_TRUE (aside.getChildFile ("inside").existsAsFile()); break;
+            case Aside::fifo:
+            {
+                struct stat info {};
+                EXPECT_TRUE (lstat (aside.getFullPathName().toRawUTF8(), &info) == 0 && S_ISFIFO (info.st_mode));
+                break;
+            }
+        }
+
+        // Once written, the bank is not written again until it changes again.
+        const auto written = stateOf (file);
+        EXPECT_TRUE (UserBankWriter::writeAll (store).isEmpty());
+        EXPECT_EQ (stateOf (file), written);
+    }
+}
+
+TEST (UserBankWriterTest, WritesThatFailAreReportedOneLineEachAndTheRestGoOn)
+{
+    TempHome home;
+    ASSERT_TRUE (FileMan::getUserProgramBankFile().getChildFile ("inside").create().wasOk());
+
+    NV3Class store;
+    store.loadBank (138);
+    store.loadBank (133);
+    store.programBank->bank.replaceRecord (1, fixtures::makeNamedBody ("Changed", 400), nullptr, 0);
+
+    // The program bank's folder is moved aside; block the way there too.
+    ASSERT_TRUE (UserBankWriter::getSetAsideFile (FileMan::getUserProgramBankFile()).getChildFile ("x").create().wasOk());
+
+    const auto failures = UserBankWriter::writeAll (store);
+    ASSERT_EQ (failures.size(), 1);
+    EXPECT_TRUE (failures[0].startsWith (FileMan::getUserProgramBankFile().getFullPathName() + ": ")) << failures[0];
+    EXPECT_TRUE (FileMan::getUserProgramBankFile().getChildFile ("inside").existsAsFile());
+    EXPECT_EQ (readAll (FileMan::getUserKeyMapBankFile()), store.keyMapBank.bank.data);
 }

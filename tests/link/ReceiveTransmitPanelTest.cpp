@@ -1,6 +1,6 @@
 // The receive and transmit panel against the simulated instrument: kind
 // buttons open the progress dialog, its CANCEL (pressed, or pressed for it at
-// the end or on a time-out) closes it 200 ms later.
+// the end or on a time-out) closes it 200 ms later; a time-out then says so.
 #include "SimulatedLink.h"
 #include "link/RecTrn.h"
 #include "support/MessageLoop.h"
@@ -80,6 +80,7 @@ TEST_F (ReceiveTransmitPanelTest, ProgramRangeRunsToTheEndAndTheDialogClosesItse
     EXPECT_FALSE (model.transferRouting);
     EXPECT_TRUE (panel.exitButton->isVisible());
     EXPECT_FALSE (panel.isTimerRunning());
+    EXPECT_EQ (panel.notice.getBox(), nullptr) << "a transfer that ended says nothing more";
 }
 
 TEST_F (ReceiveTransmitPanelTest, CancelInMidTransferClosesTheDialogAndLeavesTheReceiverAtIdZero)
@@ -102,6 +103,7 @@ TEST_F (ReceiveTransmitPanelTest, CancelInMidTransferClosesTheDialogAndLeavesThe
     // What the instrument still sends finds no dialog.
     exchange();
     EXPECT_EQ (panel.progress, nullptr);
+    EXPECT_EQ (panel.notice.getBox(), nullptr);
 
     // A second press opens a new dialog.
     press (kindButton (155));
@@ -145,6 +147,17 @@ TEST_F (ReceiveTransmitPanelTest, SilentInstrumentTimesOutThroughCancel)
     ASSERT_TRUE (waitUntilClosed());
     EXPECT_FALSE (model.transferRouting);
     EXPECT_TRUE (panel.exitButton->isVisible());
+
+    // Not taken for success: the closed dialog leaves a message over the panel, which OK closes.
+    auto* box = panel.notice.getBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->message, "No answer from the instrument.");
+    EXPECT_EQ (box->getParentComponent(), &panel);
+    EXPECT_TRUE (box->isVisible());
+    EXPECT_EQ (box->getBounds(), panel.getLocalBounds());
+
+    box->buttonClicked (&box->getOkButton(), 0);
+    EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return panel.notice.getBox() == nullptr; }, 2000));
 }
 
 TEST_F (ReceiveTransmitPanelTest, ExitAsksTheOwnerToClose)

@@ -1,0 +1,282 @@
+// Start-up against a user folder damaged the ways real folders get damaged:
+// every user file the same way in one row. Start-up finishes, reads nothing
+// it should not, lists the files it did not read, and quit leaves every file
+// as it was (but for the ports file's own rule of rewriting a short file).
+#include "app/ZephynAudioProcessor.h"
+#include "library/ArrangementLibraryFile.h"
+#include "library/FactoryBanks.h"
+#include "library/FactoryPresets.h"
+#include "library/FileMan.h"
+#include "library/Lib_Manager_Comp.h"
+#include "library/OrbFile.h"
+#include "library/SettingsFiles.h"
+#include "library/UnreadUserFiles.h"
+#include "library/UserBankWriter.h"
+#include "support/FakeMidiPorts.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+    enum Files
+    {
+        programBank = 1 << 0,
+        settings = 1 << 1,
+        ports = 1 << 2,
+        favourites = 1 << 3,
+        arrangementBank = 1 << 4,
+        library = 1 << 5,
+        none = 0,
+        allStartupFiles = programBank | settings | ports | favourites | arrangementBank
+    };
+
+    struct UserFile
+    {
+        Files flag;
+        juce::File file;
+        juce::MemoryBlock goodContent;
+    };
+
+    juce::MemoryBlock textBytes (const juce::String& text)
+    {
+        return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    }
+
+    juce::MemoryBlock goodArrangementBank()
+    {
+        auto bank = textBytes ("V53xx_Plugin_BankVersion100");
+        juce::MemoryBlock records (64 * 300);
+        records.fillWith (0x41);
+        bank.append (records.getData(), records.getSize());
+        return bank;
+    }
+
+    juce::MemoryBlock goodSettings()
+    {
+        juce::StringArray items;
+        makeDefaultSettings (items);
+        return textBytes (joinSettingsItems (items));
+    }
+
+    std::vector<UserFile> userFiles()
+    {
+        juce::MemoryBlock favouriteBytes (SettingsFiles::favoritesSize);
+        favouriteBytes.fillWith (7);
+
+        return {
+            { programBank, FileMan::getUserProgramBankFile(), FactoryBanks::load (138) },
+            { settings, MidiCntrState::getSettingsFile(), goodSettings() },
+            { ports, MidiCntrState::getPortsFile(), SettingsFiles::makePortsFileImage ({ "In A", "Out A", "NONE" }) },
+            { favourites, MidiCntrState::getFavoritesFile(), favouriteBytes },
+            { arrangementBank, ZephynAudioProcessor::getArrangementBankFile(), goodArrangementBank() },
+            { library, Lib_Manager_Comp::getLibraryFile(),
+              ArrangementLibraryFile::encode ({ textBytes ("first entry"), textBytes ("second entry") }) },
+        };
+    }
+
+    // The kind, size and inode of a directory entry, and the bytes of a
+    // small regular file: equal states mean the entry was left alone.
+    struct EntryState
+    {
+        bool found = false;
+        mode_t mode = 0;
+        off_t size = 0;
+        ino_t inode = 0;
+        juce::MemoryBlock bytes;
+
+        bool operator== (const EntryState& other) const
+        {
+            return found == other.found && mode == other.mode && size == other.size && inode == other.inode
+                   && bytes.getSize() == other.bytes.getSize() && (bytes.isEmpty() || bytes == other.bytes);
+        }
+    };
+
+    EntryState stateOf (const juce::File& file)
+    {
+        EntryState state;
+        struct stat info {};
+        state.found = lstat (file.getFullPathName().toRawUTF8(), &info) == 0;
+
+        if (! state.found)
+            return state;
+
+        state.mode = info.st_mode;
+        state.size = info.st_size;
+        state.inode = info.st_ino;
+
+        if (S_ISREG (info.st_mode) && info.st_size < (64 << 20))
+            file.loadFileAsData (state.bytes);
+
+        return state;
+    }
+
+    void writeBytes (const juce::File& file, const void* data, size_t size)
+    {
+        ASSERT_TRUE (file.replaceWithData (data, size));
+    }
+
+    using Damage = std::function<void (const UserFile&)>;
+
+    const Damage emptyFile = [] (const UserFile& f) { ASSERT_TRUE (f.file.create().wasOk()); };
+
+    const Damage halfFile = [] (const UserFile& f)
+    {
+        writeBytes (f.file, f.goodContent.getData(), f.goodContent.getSize() / 2);
+    };
+
+    const Damage randomMegabyte = [] (const UserFile& f)
+    {
+        juce::MemoryBlock noise (1000000);
+        juce::Random random (33);
+        random.fillBitsRandomly (noise.getData(), noise.getSize());
+        writeBytes (f.file, noise.getData(), noise.getSize());
+    };
+
+    const Damage sparseOverEveryBound = [] (const UserFile& f)
+    {
+        ASSERT_TRUE (f.file.create().wasOk());
+        ASSERT_EQ (truncate (f.file.getFullPathName().toRawUTF8(), (off_t) 40 << 30), 0);
+    };
+
+    const Damage fifo = [] (const UserFile& f) { ASSERT_EQ (mkfifo (f.file.getFullPathName().toRawUTF8(), 0600), 0); };
+
+    const Damage folder = [] (const UserFile& f) { ASSERT_TRUE (f.file.getChildFile ("inside").create().wasOk()); };
+
+    const Damage goodFile = [] (const UserFile& f) { writeBytes (f.file, f.goodContent.getData(), f.goodContent.getSize()); };
+
+    // Everything start-up reads, then what quit writes of the banks.
+    struct Run
+    {
+        juce::Array<juce::File> listed;
+        juce::StringArray bankWriteFailures;
+        juce::Array<juce::MemoryBlock> libraryShown;
+    };
+
+    Run startAndQuit()
+    {
+        UnreadUserFiles::clear();
+        Run run;
+        FakeMidiPortLayer noPorts;
+        ZephynAudioProcessor processor (noPorts);
+        processor.loadArrangementBank();
+        processor.model.loadFavorites();
+
+        OrbFile libraryList (Lib_Manager_Comp::getLibraryFile(), 302);
+        libraryList.openLibrary (FactoryPresets::getDefaultLibrary());
+        run.libraryShown = libraryList.getEntries();
+
+        run.listed = UnreadUserFiles::list();
+        run.bankWriteFailures = UserBankWriter::writeAll (processor.model.store);
+        UnreadUserFiles::clear();
+        return run;
+    }
+
+    juce::Array<juce::MemoryBlock> defaultLibraryEntries()
+    {
+        juce::Array<juce::MemoryBlock> entries;
+        ArrangementLibraryFile::decode (FactoryPresets::getDefaultLibrary(), entries);
+        return entries;
+    }
+}
+
+TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFile)
+{
+    struct Case
+    {
+        const char* name;
+        Damage damage;
+        int listed;             // the files the start-up message names
+        int rewritten;          // the files their own rules may write anew
+        bool libraryShowsDefault;
+    };
+
+    const Case cases[] = {
+        { "0 bytes", emptyFile, programBank | settings | favourites, ports, true },
+        { "half", halfFile, favourites, none, false },
+        { "1 MB random", randomMegabyte, ports | favourites, none, false },
+        { "sparse, larger than any bound", sparseOverEveryBound, allStartupFiles, none, true },
+        { "FIFO", fifo, allStartupFiles, none, true },
+        { "folder", folder, allStartupFiles, none, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TempHome home;
+        ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
+
+        const auto files = userFiles();
+        std::vector<EntryState> before;
+
+        for (const auto& f : files)
+        {
+            c.damage (f);
+            before.push_back (stateOf (f.file));
+        }
+
+        const auto run = startAndQuit();
+
+        for (const auto& f : files)
+        {
+            SCOPED_TRACE (f.file.getFileName());
+            EXPECT_EQ (run.listed.contains (f.file), (c.listed & f.flag) != 0);
+
+            if ((c.rewritten & f.flag) == 0)
+            {
+                EXPECT_TRUE (stateOf (f.file) == before[(size_t) (&f - files.data())]) << "left as it was";
+            }
+        }
+
+        EXPECT_TRUE (run.bankWriteFailures.isEmpty()) << run.bankWriteFailures.joinIntoString ("\n");
+        EXPECT_TRUE (UnreadUserFiles::describe (run.listed)
+                         .endsWith ("\nThe factory data is used in their place; the files are kept."));
+
+        if (c.libraryShowsDefault)
+        {
+            EXPECT_EQ (run.libraryShown, defaultLibraryEntries());
+        }
+    }
+}
+
+TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitAndNothingIsListed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> spoil;
+    };
+
+    const auto readOnly = []
+    {
+        ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
+        goodFile (userFiles().front());
+        ASSERT_EQ (chmod (FileMan::getUserFolder().getFullPathName().toRawUTF8(), 0555), 0);
+    };
+    const auto regularFile = [] { ASSERT_TRUE (FileMan::getUserFolder().replaceWithText ("not a folder")); };
+
+    std::vector<Case> cases { { "user folder is a regular file", regularFile } };
+
+    // The superuser writes into any folder.
+    if (geteuid() != 0)
+        cases.push_back ({ "user folder is read-only", readOnly });
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TempHome home;
+        ASSERT_TRUE (FileMan::getUserFolder().getParentDirectory().createDirectory().wasOk());
+        c.spoil();
+
+        const auto run = startAndQuit();
+        EXPECT_TRUE (run.listed.isEmpty());
+        EXPECT_TRUE (UnreadUserFiles::describe (run.listed).isEmpty()) << "no message";
+        EXPECT_TRUE (run.bankWriteFailures.joinIntoString ("\n").contains (FileMan::getUserMultiBankFile().getFullPathName()))
+            << run.bankWriteFailures.joinIntoString ("\n");
+
+        chmod (FileMan::getUserFolder().getFullPathName().toRawUTF8(), 0755);
+    }
+}
