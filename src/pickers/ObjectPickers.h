@@ -8,35 +8,35 @@
 class SngSelClass : public TemplateSelClass
 {
 public:
-    explicit SngSelClass (MidiCntrState* model) : TemplateSelClass (model, PickerKind::songs) {}
+    explicit SngSelClass (MidiCntrState* modelToUse) : TemplateSelClass (modelToUse, PickerKind::songs) {}
 };
 
 class AlgSelClass : public TemplateSelClass
 {
 public:
-    explicit AlgSelClass (MidiCntrState* model) : TemplateSelClass (model, PickerKind::algorithms) {}
+    explicit AlgSelClass (MidiCntrState* modelToUse) : TemplateSelClass (modelToUse, PickerKind::algorithms) {}
 };
 
 class PatInSelClass : public TemplateSelClass
 {
 public:
-    explicit PatInSelClass (MidiCntrState* model) : TemplateSelClass (model, PickerKind::intonationTables) {}
+    explicit PatInSelClass (MidiCntrState* modelToUse) : TemplateSelClass (modelToUse, PickerKind::intonationTables) {}
 };
 
 class PatShSelClass : public TemplateSelClass
 {
 public:
-    explicit PatShSelClass (MidiCntrState* model) : TemplateSelClass (model, PickerKind::shiftPatterns) {}
+    explicit PatShSelClass (MidiCntrState* modelToUse) : TemplateSelClass (modelToUse, PickerKind::shiftPatterns) {}
 };
 
 class KmpSelClass : public TemplateSelClass
 {
 public:
-    explicit KmpSelClass (MidiCntrState* model) : TemplateSelClass (model, PickerKind::keyMaps) {}
+    explicit KmpSelClass (MidiCntrState* modelToUse) : TemplateSelClass (modelToUse, PickerKind::keyMaps) {}
 };
 
 class PatVlSelClass : public TemplateSelClass
 {
 public:
-    explicit PatVlSelClass (MidiCntrState* model) : TemplateSelClass (model, PickerKind::velocityPatterns) {}
+    explicit PatVlSelClass (MidiCntrState* modelToUse) : TemplateSelClass (modelToUse, PickerKind::velocityPatterns) {}
 };

@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 // What every list grid shares: the rows of one bank (object ids chosen by a
 // content kind and filter), the selection, the scroll position with its
 // 30-pixel scroll bar, the mouse and wheel handling and the event words.

@@ -3,6 +3,8 @@
 #include "model/MidiCntrState.h"
 #include "pickers/KeypadEntry.h"
 
+#include <iterator>
+
 namespace
 {
     constexpr int buttonStyle = OrbBut::imageStyle;

@@ -104,7 +104,9 @@ TEST (ProgramGrid, IconCellFollowsTheCategoriesAndStaysInsideTheSheet)
         ASSERT_EQ (cell.has_value(), c.drawn) << c.m << "/" << c.s;
 
         if (c.drawn)
+        {
             EXPECT_EQ (*cell, juce::Rectangle<int> (100 * c.column, 50 * c.row, 100, 50)) << c.m << "/" << c.s;
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "pickers/PickerPreparation.h"
 #include "support/MessageLoop.h"
 
+#include <functional>
+#include <stdexcept>
+
 using namespace PickerTest;
 using namespace WidgetTest;
 
@@ -230,7 +233,9 @@ TEST_F (TemplatePickerTest, CategoryButtonsLightAloneAndChooseTheContent)
         EXPECT_EQ (keyMaps.getGrid()->getContentKind(), c.kind);
         EXPECT_TRUE (button.ledOn);
         if (litBefore != index)
+        {
             EXPECT_FALSE (keyMaps.getCategoryButton (litBefore)->ledOn);
+        }
     }
 
     auto& lit = *keyMaps.getCategoryButton (keyMaps.getLitCategory());
