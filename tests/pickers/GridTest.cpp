@@ -238,11 +238,11 @@ TEST (ListGridTexts, NumbersAndProgramCategories)
     piano.category = 1;
     auto records = namedRecords ({ 2 });
     records[1] = fixtures::buildProgram (piano).bytes;
-    records[3] = fixtures::makeNamedBody ("Short", 30, 3); // too short for its category byte
+    records[3] = fixtures::makeNamedBody ("Short", 22, 3); // listed, but too short to have a category
 
     ListGrid programs (records, 138);
     EXPECT_EQ (programs.grid.categoryTextAt (0), getProgramCategoryName (1));
-    EXPECT_EQ (programs.grid.categoryTextAt (2), getProgramCategoryName (0));
+    EXPECT_EQ (programs.grid.categoryTextAt (2), juce::String());
     EXPECT_EQ (programs.grid.numberTextAt (3), "0000");
 
     ListGrid patterns (records, 163);
@@ -254,11 +254,11 @@ TEST (ListGridPixels, SelectedRowAndThumbShowWhereTheyShould)
     ListGrid list (namedRecordsUpTo (40));
     const auto plain = paint (list.grid);
 
-    list.grid.selectIndex (2);
+    list.grid.selectIndex (2); // comes to the top of the view
     const auto selected = paint (list.grid);
-    const juce::Rectangle<int> quietPartOfRow2 { 150, 2 * 34 + 26, 60, 6 }, row5 { 150, 5 * 34 + 26, 60, 6 };
-    EXPECT_FALSE (sameArea (plain, quietPartOfRow2, selected, quietPartOfRow2.getPosition()));
-    EXPECT_TRUE (sameArea (plain, row5, selected, row5.getPosition()));
+    const juce::Rectangle<int> besideTheName { 150, 26, 60, 6 }, besideAnotherName { 150, 3 * 34 + 26, 60, 6 };
+    EXPECT_FALSE (sameArea (plain, besideTheName, selected, besideTheName.getPosition()));
+    EXPECT_TRUE (sameArea (plain, besideAnotherName, selected, besideAnotherName.getPosition()));
 
     const juce::Rectangle<int> thumbAtTop { 245, 2, 20, 38 };
     for (int i = 0; i < 30; ++i)
