@@ -6,7 +6,7 @@
 namespace
 {
     constexpr int categoryMinimumSpan = 50;
-    constexpr juce::uint32 numberColour = 0xffecb613;
+    constexpr juce::uint32 programNumberColour = 0xffecb613;
     constexpr juce::uint32 plainCategoryColour = 0xff8bb5e2;
     constexpr juce::uint32 infoColour = 0xffdddddd;
 
@@ -67,7 +67,7 @@ void OrbGrid_Prg::paintRow (juce::Graphics& g, int row, int y) const
     g.setOpacity (1.0f);
     g.drawImageAt (selected ? selectedRowPicture : rowPicture, 0, y);
 
-    g.setColour (juce::Colour (numberColour));
+    g.setColour (juce::Colour (programNumberColour));
     g.setFont (arial (numberFont, selected));
     g.drawSingleLineText (juce::String (id), 7, baseline);
 

@@ -104,19 +104,17 @@ void TemplateSelClass::buildKeypad()
 
 void TemplateSelClass::buildCategoryButtons()
 {
-    juce::Array<int> ids;
+    const auto addCategory = [this] (int id) { makeButton (categoryButtons, {}, id, keyFont); };
 
     for (int id = 0; id <= 19; ++id)
-        ids.add (id);
+        addCategory (id);
 
-    ids.addArray ({ 25, 32, 33 });
+    for (int id : { 25, 32, 33 })
+        addCategory (id);
 
     if (kind.secondCategoryBank)
         for (int id = 100; id <= 120; ++id)
-            ids.add (id);
-
-    for (const int id : ids)
-        makeButton (categoryButtons, {}, id, keyFont);
+            addCategory (id);
 
     makeButton (categoryButtons, "ALL", allButtonId, keyFont);
     categoryCount = categoryButtons.size();

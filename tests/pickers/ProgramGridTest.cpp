@@ -120,6 +120,9 @@ TEST (ProgramGrid, PaintsTheIconCellAndTheRowPictureWhereNoCellFits)
     const juce::Rectangle<int> iconOfRow0 { 50, 5, 50, 20 };
     EXPECT_TRUE (sameArea (scaledCell ({ 1400, 50, 100, 50 }), { 0, 0, 50, 20 }, image, iconOfRow0.getPosition(), 3));
 
+    const auto amber = [] (juce::Colour c) { return c.getRed() > 200 && c.getGreen() > 140 && c.getBlue() < 80; };
+    EXPECT_FALSE (everyPixel (image, { 5, 2, 40, 18 }, [&] (juce::Colour c) { return ! amber (c); })); // the number
+
     const auto rowPicture = getEmbeddedImage ("list_row.png");
     EXPECT_TRUE (sameArea (rowPicture, { 50, 5, 50, 20 }, image, { 50, 58 + 5 }, 3));
 }
