@@ -45,13 +45,7 @@ namespace
 
     void configure (OrbGrid_Prg& grid)
     {
-        grid.setColumnWidths ({ 40, 232, 0, 0 });
-        grid.columnCount = 2;
-        grid.rowHeight = 58;
-        grid.contentWidth = 290;
-        grid.numberFont = 14;
-        grid.nameFont = 15;
-        grid.categoryFont = 11;
+        grid.applyProgramListLook();
         grid.setBounds (0, 0, 330, 580);
     }
 

@@ -24,17 +24,7 @@ void OrbGrid::applyListLook()
     setColumnWidths ({ 50, 180, 0, 0 });
     columnCount = 2;
     rowHeight = 34;
-    numberFont = 14;
-    nameFont = 15;
-    categoryFont = 11;
-    rowFill = juce::Colour (0x00000000);
-    selectedFill = juce::Colour (0x22606060);
-    numberColour = juce::Colour (0xffaaaaaa);
-    nameColour = juce::Colour (0xffcccccc);
-    categoryColour = juce::Colour (0xffbbbbbb);
-    selNumberColour = juce::Colour (0xffeeeeee);
-    selNameColour = juce::Colour (0xffffffff);
-    selCategoryColour = juce::Colour (0xffffffff);
+    applyListFontsAndColours();
 }
 
 juce::String OrbGrid::formatNumber (int id)

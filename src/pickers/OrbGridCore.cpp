@@ -38,6 +38,21 @@ void OrbGridCore::setContent (int kind, int filter)
     repaint();
 }
 
+void OrbGridCore::applyListFontsAndColours()
+{
+    numberFont = 14;
+    nameFont = 15;
+    categoryFont = 11;
+    rowFill = juce::Colour (0x00000000);
+    selectedFill = juce::Colour (0x22606060);
+    numberColour = juce::Colour (0xffaaaaaa);
+    nameColour = juce::Colour (0xffcccccc);
+    categoryColour = juce::Colour (0xffbbbbbb);
+    selNumberColour = juce::Colour (0xffeeeeee);
+    selNameColour = juce::Colour (0xffffffff);
+    selCategoryColour = juce::Colour (0xffffffff);
+}
+
 juce::Array<int> OrbGridCore::listIds (int kind, int filter) const
 {
     return bank != nullptr ? bank->listRecordIds (kind, filter) : juce::Array<int>();

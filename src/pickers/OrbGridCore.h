@@ -47,6 +47,8 @@ public:
     // Lists the ids of (kind, filter) from the bank; no selection, top row
     // first; queues nothing.
     void setContent (int kind, int filter);
+    // The fonts (14, 15, 11) and the ten colours every list look shares.
+    void applyListFontsAndColours();
     // Selects a row and brings it into view; ignored outside the rows.
     void selectIndex (int index);
     // selectIndex (selectedIndex + delta), then always a chosen word.

@@ -27,6 +27,15 @@ OrbGrid_Prg::OrbGrid_Prg (ObjBankData* programBank)
 
 OrbGrid_Prg::~OrbGrid_Prg() = default;
 
+void OrbGrid_Prg::applyProgramListLook()
+{
+    setColumnWidths ({ 40, 232, 0, 0 });
+    columnCount = 2;
+    rowHeight = rowPictureHeight;
+    contentWidth = rowPictureWidth;
+    applyListFontsAndColours();
+}
+
 void OrbGrid_Prg::reportDoubleClick()
 {
     auto* self = this;

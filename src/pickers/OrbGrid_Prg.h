@@ -19,6 +19,11 @@ public:
     explicit OrbGrid_Prg (ObjBankData* programBank);
     ~OrbGrid_Prg() override;
 
+    // The look of the touch-style program list: columns 40 and 232
+    // (columnCount 2), 58-pixel rows, rows 290 wide and the list fonts and
+    // colours. Clears the selection, as setColumnWidths does.
+    void applyProgramListLook();
+
     void addListener (PrGridListener* listener)     { listeners.add (listener); }
     void removeListener (PrGridListener* listener)  { listeners.remove (listener); }
 

@@ -32,13 +32,7 @@ namespace
         explicit ProgramGrid (const std::map<int, juce::MemoryBlock>& records)
         {
             loadFixtureBank (holder, 138, records);
-            grid.setColumnWidths ({ 40, 232, 0, 0 });
-            grid.columnCount = 2;
-            grid.rowHeight = 58;
-            grid.contentWidth = 290;
-            grid.numberFont = 14;
-            grid.nameFont = 15;
-            grid.categoryFont = 11;
+            grid.applyProgramListLook();
             grid.gridId = 11;
             grid.setBounds (0, 0, 330, 58 * 6);
             grid.setContent (4, 0);

@@ -63,16 +63,7 @@ namespace
     juce::Image paintProgramGrid (ObjBankData& programs)
     {
         OrbGrid_Prg grid (&programs);
-        grid.setColumnWidths ({ 40, 232, 0, 0 });
-        grid.columnCount = 2;
-        grid.rowHeight = 58;
-        grid.contentWidth = 290;
-        grid.numberFont = 14;
-        grid.nameFont = 15;
-        grid.categoryFont = 11;
-        grid.nameColour = juce::Colour (0xffcccccc);
-        grid.selNameColour = juce::Colour (0xffffffff);
-        grid.selCategoryColour = juce::Colour (0xffffffff);
+        grid.applyProgramListLook();
         grid.setBounds (0, 0, 330, 58 * 9);
         grid.setContent (4, 0);
         grid.selectIndex (12);
