@@ -269,13 +269,14 @@ TEST_F (TemplatePickerTest, GridWordsAreForwardedInOrderAndTheGridQueueEmptied)
 {
     prepare();
     auto& grid = *picker.getGrid();
-    grid.events.add (1);
-    grid.events.add (2);
+    const EventCode first = 1, second = 2;
+    grid.events.add (first);
+    grid.events.add (second);
     picker.changeListenerCallback (&grid);
     picker.changeListenerCallback (&grid); // nothing new: still a message
     MessageLoop::pump (30);
 
-    EXPECT_EQ (picker.events, (juce::Array<EventCode> { 1, 2 }));
+    EXPECT_EQ (picker.events, (juce::Array<EventCode> { first, second }));
     EXPECT_TRUE (grid.events.isEmpty());
     EXPECT_GE (counter.messages, 1);
 }
