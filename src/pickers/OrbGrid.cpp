@@ -12,7 +12,6 @@ namespace
 
 OrbGrid::OrbGrid (ObjBankData* bankToList)
     : OrbGridCore (bankToList),
-      background (getEmbeddedImage ("list_background.png")),
       thumb (getEmbeddedImage ("igrid_thumb.png"))
 {
 }
@@ -45,7 +44,10 @@ juce::String OrbGrid::formatNumber (int id)
 void OrbGrid::resized()
 {
     OrbGridCore::resized();
-    buffer = juce::Image (juce::Image::ARGB, juce::jmax (1, getWidth()), juce::jmax (1, getHeight()), true);
+    const int w = juce::jmax (1, getWidth()), h = juce::jmax (1, getHeight());
+    buffer = juce::Image (juce::Image::ARGB, w, h, true);
+    // Stretched once per size, not twice per paint.
+    background = getEmbeddedImageAtSize ("list_background.png", w, h);
 }
 
 void OrbGrid::paint (juce::Graphics& g)
@@ -63,11 +65,9 @@ void OrbGrid::paint (juce::Graphics& g)
 
 void OrbGrid::renderInto (juce::Graphics& g) const
 {
-    const int w = getWidth(), h = getHeight();
-
     g.fillAll (juce::Colours::black);
     g.setColour (juce::Colour (0xe6000000));
-    g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+    g.drawImageAt (background, 0, 0);
 
     for (int k = 0; k < getPaintedRowCount(); ++k)
         paintRow (g, getFirstRow() + k, rowHeight * k);
@@ -75,7 +75,7 @@ void OrbGrid::renderInto (juce::Graphics& g) const
     paintScrollBar (g, thumb);
 
     g.setColour (juce::Colour (0x33000000));
-    g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+    g.drawImageAt (background, 0, 0);
 }
 
 void OrbGrid::paintRow (juce::Graphics& g, int row, int y) const

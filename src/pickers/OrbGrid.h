@@ -29,7 +29,7 @@ private:
     void renderInto (juce::Graphics& g) const;
     void paintRow (juce::Graphics& g, int row, int y) const;
 
-    juce::Image background, thumb;
+    juce::Image background, thumb; // the background at the grid's size
     juce::Image buffer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrbGrid)
