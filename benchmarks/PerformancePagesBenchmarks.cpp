@@ -10,6 +10,7 @@
 #include "widgets/EmbeddedImages.h"
 
 #include "MedianTime.h"
+#include "PageBaselines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,32 +20,9 @@
 
 namespace
 {
-    int countChildren (const juce::Component& component)
-    {
-        int count = component.getNumChildComponents();
-
-        for (auto* child : component.getChildren())
-            count += countChildren (*child);
-
-        return count;
-    }
-
-    // A component with n plain children, as the page has.
-    void buildPlainTree (int n)
-    {
-        juce::Component parent;
-        juce::OwnedArray<juce::Component> children;
-
-        for (int i = 0; i < n; ++i)
-            parent.addAndMakeVisible (children.add (new juce::Component()));
-    }
-
-    void fillWindowImage()
-    {
-        juce::Image image (juce::Image::ARGB, 1024, 768, false);
-        image.clear (image.getBounds(), juce::Colours::darkgrey);
-        benchmark::DoNotOptimize (image.getPixelAt (5, 5));
-    }
+    using PageBaselines::buildPlainTree;
+    using PageBaselines::countChildren;
+    using PageBaselines::fillWindowImage;
 
     struct Shell
     {
