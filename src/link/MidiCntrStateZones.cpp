@@ -16,7 +16,7 @@ namespace
 void MidiCntrState::sendSetupZone (const juce::MemoryBlock& zoneData, int zone)
 {
     auto& setup = *store.multi;
-    const auto zoneCount = RawBytes::u8 (setup.data, ObjMultiClass::zoneCountPosition);
+    const auto zoneCount = setup.getCommonZoneCount();
 
     if (zoneData.isEmpty() || zone < 0 || zone >= juce::jmin (zoneCount, ObjMultiClass::maximumZones))
         return;

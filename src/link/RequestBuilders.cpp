@@ -5,6 +5,7 @@
 namespace
 {
     constexpr int programMessage = 0x02;
+    constexpr int globalMessage = 0x04;
     constexpr int setupMessage = 0x0b;
     constexpr int type13Message = 0x0d;
     constexpr int storedObject = 0x20;
@@ -60,6 +61,11 @@ juce::MemoryBlock makeSetupEditRequest()
 juce::MemoryBlock makeSetupEditDataRequest()
 {
     return makeRequest ({ setupMessage, 0, 0, 0, 0x01, 0 });
+}
+
+juce::MemoryBlock makeGlobalObjectRequest()
+{
+    return makeRequest ({ globalMessage, 0, 0, 0, 0x00, 0 });
 }
 
 juce::MemoryBlock makeSetupZoneRequest (int zone)

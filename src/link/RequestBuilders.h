@@ -10,6 +10,8 @@ juce::MemoryBlock makeProgramEditRequest (int channel);
 juce::MemoryBlock makeProgramEditDataRequest (int channel);
 juce::MemoryBlock makeSetupEditRequest();
 juce::MemoryBlock makeSetupEditDataRequest();
+// The instrument's global object (its channel programs and global settings).
+juce::MemoryBlock makeGlobalObjectRequest();
 juce::MemoryBlock makeSetupZoneRequest (int zone);
 juce::MemoryBlock makeSetupZoneControlsRequest (int zone);
 // The setup stored under id (1 or more), or the setup being edited (id 0 or less).

@@ -6,6 +6,7 @@
 namespace
 {
     constexpr int firstZonePosition = subObjMltCommon::commonPartSize;
+    constexpr int olderZoneCountPosition = 49;
 }
 
 ObjMultiClass::ObjMultiClass()
@@ -31,6 +32,15 @@ ObjMultiClass::~ObjMultiClass()
 int ObjMultiClass::getZoneCount() const
 {
     return (int) data.getSize() > zoneCountPosition ? RawBytes::u8 (data, zoneCountPosition) : 0;
+}
+
+int ObjMultiClass::getCommonZoneCount() const
+{
+    if (common == nullptr)
+        return 0;
+
+    const auto position = common->newFormat ? zoneCountPosition : olderZoneCountPosition;
+    return RawBytes::holds (common->data, position) ? RawBytes::u8 (common->data, position) : 0;
 }
 
 void ObjMultiClass::loadSetup (const juce::MemoryBlock& record)
@@ -94,8 +104,7 @@ void ObjMultiClass::setZoneData (const juce::MemoryBlock& bytes, int zone)
         return;
 
     // One past the zone count is accepted: the zone writer adds a zone that way.
-    const auto commonHoldsCount = RawBytes::holds (common->data, zoneCountPosition);
-    const auto highestAccepted = commonHoldsCount ? RawBytes::u8 (common->data, zoneCountPosition) + 1 : 1;
+    const auto highestAccepted = getCommonZoneCount() + 1;
 
     if (zone > highestAccepted)
         return;

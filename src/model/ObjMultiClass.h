@@ -26,6 +26,11 @@ public:
     // rotates the tail groups of every zone whose byte t + 55 is then 1.
     void indexZones();
 
+    // The zone count that the setup's common part holds (byte 67, or 49 in
+    // the older layout), 0 when the common part is too short. Everything that
+    // asks whether a zone exists asks this one count.
+    int getCommonZoneCount() const;
+
     // Replaces one zone (0-15, up to one past the zone count) and announces it.
     void setZoneData (const juce::MemoryBlock& bytes, int zone);
 

@@ -142,8 +142,7 @@ namespace
         if (setup == nullptr || zone < 0)
             return nullptr;
 
-        const auto zoneCount = juce::jmin ((int) ObjMultiClass::maximumZones,
-                                           RawBytes::u8 (setup->data, ObjMultiClass::zoneCountPosition));
+        const auto zoneCount = juce::jmin ((int) ObjMultiClass::maximumZones, setup->getCommonZoneCount());
         return zone < zoneCount ? setup->zones[zone] : nullptr;
     }
 

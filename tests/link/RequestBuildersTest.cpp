@@ -19,6 +19,7 @@ TEST (RequestBuilders, EachBuildsTwelveBytesAsItsRowSays)
     const RequestCase cases[] {
         { "program edit ch 5", [] { return makeProgramEditRequest (5); }, "02 00 00 05 00 00 00 F7" },
         { "program edit data ch 15", [] { return makeProgramEditDataRequest (15); }, "02 00 00 0F 04 00 00 F7" },
+        { "global object", [] { return makeGlobalObjectRequest(); }, "04 00 00 00 00 00 00 F7" },
         { "setup edit", [] { return makeSetupEditRequest(); }, "0B 00 00 00 00 00 00 F7" },
         { "setup edit data", [] { return makeSetupEditDataRequest(); }, "0B 00 00 00 01 00 00 F7" },
         { "setup zone 3", [] { return makeSetupZoneRequest (3); }, "0B 00 00 00 02 03 00 F7" },

@@ -252,6 +252,36 @@ TEST (CurrentSetup, SetZoneDataAcceptsUpToOnePastTheZoneCount)
     multi.removeChangeListener (&listener);
 }
 
+TEST (CurrentSetup, TheZoneCountIsTheCommonPartsByteOfItsLayout)
+{
+    struct Case
+    {
+        bool newFormat;
+        int commonSize;
+        int expected;
+    };
+    for (const auto c : { Case { true, 462, 7 }, Case { false, 462, 3 }, Case { true, 67, 0 }, Case { false, 49, 0 },
+                          Case { false, 50, 3 } })
+    {
+        ObjMultiClass multi;
+        multi.common->newFormat = c.newFormat;
+        multi.common->data.setSize ((size_t) c.commonSize, true);
+        if (c.commonSize > 67)
+            multi.common->data[67] = 7;
+        if (c.commonSize > 49)
+            multi.common->data[49] = 3;
+        EXPECT_EQ (multi.getCommonZoneCount(), c.expected) << c.newFormat << " " << c.commonSize;
+    }
+
+    // A header that changes the common count decides for the zones too.
+    SetupShape shape;
+    shape.zones.assign (4, ZoneShape());
+    ObjMultiClass multi;
+    multi.loadSetup (buildSetup (shape).bytes);
+    multi.common->data[67] = 2;
+    EXPECT_EQ (multi.getCommonZoneCount(), 2);
+}
+
 TEST (CurrentSetup, HostileCountsEndTheWalksAtOnce)
 {
     ZoneShape huge;

@@ -18,6 +18,8 @@ namespace
             shape.zones[1].seed = 5;
             setup().loadSetup (fixtures::buildSetup (shape).bytes);
             common().newFormat = newerLayout();
+            if (! newerLayout())
+                common().data[49] = 2; // where the older layout keeps the zone count
             ASSERT_GE (zone (0).data.getSize(), (size_t) subObjZone::minimumIndexedSize);
             ASSERT_GT (zone (1).tailOffset, 0);
         }

@@ -7,6 +7,10 @@
 // the controllers page with some values, the six number-pad pickers over the
 // factory banks and a touch-style program list, and saves each window content
 // as a PNG into the folder given as the first argument.
+// Opens the main window, shows the mixer with notes lighting two meters, the
+// controllers page with some values, the setup editor (an active and a muted
+// zone, the MIX page reading its zones) and the zone table choosing a zone,
+// and saves each as a PNG into the folder given as the first argument.
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -21,6 +25,10 @@
 #include "pickers/ObjectPickers.h"
 #include "pickers/OrbGrid_Prg.h"
 #include "pickers/PickerPreparation.h"
+#include "fixtures/SetupBuilder.h"
+#include "setup_editor/SetupEdit.h"
+#include "setup_editor/ZonesArray.h"
+#include "widgets/progBarSM.h"
 #include "support/RealDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -36,6 +44,27 @@ namespace
     }
 
     bool saveImage (const juce::Image& image, const juce::File& file);
+    // A setup of six zones with their key ranges and programs; zone 2 is muted.
+    void loadSixZoneSetup (MidiCntrState& model)
+    {
+        fixtures::SetupShape shape;
+        shape.name = "Split Layers";
+        shape.zones.assign (6, fixtures::ZoneShape());
+        auto& setup = *model.store.multi;
+        setup.loadSetup (fixtures::buildSetup (shape).bytes);
+
+        const int ranges[6][2] = { { 0, 59 }, { 60, 127 }, { 36, 72 }, { 48, 60 }, { 21, 108 }, { 72, 96 } };
+        for (int zone = 0; zone < 6; ++zone)
+        {
+            auto& data = setup.zones[zone]->data;
+            RawBytes::write8 (data, 2, zone == 1 ? 1 : 2);
+            RawBytes::write8 (data, 18, ranges[zone][0]);
+            RawBytes::write8 (data, 19, ranges[zone][1]);
+            RawBytes::write8 (data, 31, 10 + zone);
+            RawBytes::write8 (data, 32, 100 + zone);
+            RawBytes::write8 (data, 34, zone % 2);
+        }
+    }
 
     bool save (juce::Component& content, const juce::File& file)
     {
@@ -232,6 +261,37 @@ int main (int argc, char** argv)
         saved = save (*main, folder.getChildFile ("program_pads.png")) && saved;
         editor = nullptr;
         saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
+
+        loadSixZoneSetup (model);
+        {
+            SetupEdit editor (&model);
+            main->addAndMakeVisible (editor);
+            editor.showSetup (12, 0, 64, 1024, 704);
+            pump (200);
+            saved = save (editor, folder.getChildFile ("setup_zone_active.png")) && saved;
+
+            editor.selectZone (1);
+            pump (200);
+            saved = save (editor, folder.getChildFile ("setup_zone_muted.png")) && saved;
+
+            editor.selectZone (3);
+            editor.buildPage (editor.currentZone, SetupEdit::mixPageNumber);
+            if (editor.reloadBar != nullptr)
+                editor.reloadBar->filled = 1;
+            pump (200);
+            saved = save (editor, folder.getChildFile ("setup_mix_reload.png")) && saved;
+            editor.endZoneReload();
+            main->removeChildComponent (&editor);
+        }
+        {
+            ZonesArray table (&model, true);
+            table.setBounds (0, 0, 600, 470);
+            table.showAllRows();
+            table.loadSetup (*model.store.multi);
+            table.selectedRow = 3;
+            pump (100);
+            saved = save (table, folder.getChildFile ("zone_table_selection.png")) && saved;
+        }
 
         window.setVisible (false);
         window.clearContentComponent();
