@@ -43,11 +43,20 @@ namespace
             int extra = 0;
             juce::uint32 lowest = 0;
 
-            if (lead < 0x80)             { ++i; continue; }
-            if ((lead & 0xe0) == 0xc0)   { extra = 1; lowest = 0x80; }
-            else if ((lead & 0xf0) == 0xe0) { extra = 2; lowest = 0x800; }
-            else if ((lead & 0xf8) == 0xf0) { extra = 3; lowest = 0x10000; }
-            else                         return false;
+            if (lead < 0x80)
+            {
+                ++i;
+                continue;
+            }
+
+            if ((lead & 0xe0) == 0xc0)
+                extra = 1, lowest = 0x80;
+            else if ((lead & 0xf0) == 0xe0)
+                extra = 2, lowest = 0x800;
+            else if ((lead & 0xf8) == 0xf0)
+                extra = 3, lowest = 0x10000;
+            else
+                return false;
 
             if (length - i <= extra)
                 return false;
