@@ -5,6 +5,8 @@
 #include "library/UnreadUserFiles.h"
 #include "model/MidiCntrState.h"
 
+#include <algorithm>
+
 namespace
 {
     const char* const itemOpen = "^|";
@@ -34,24 +36,74 @@ namespace
         return -1;
     }
 
-    // A port name as the file holds it: UTF-8 as the model writes it. Bytes
-    // that are no UTF-8 (a file from elsewhere) count one character each, so
-    // that the name, written back as UTF-8, reads again the same.
+    // Strict UTF-8: every sequence complete and in its shortest form, no
+    // surrogate and nothing above U+10FFFF. The framework's own check lets
+    // overlong forms and the like through and then reads them as other
+    // characters, so such a name would change each time it is saved.
+    bool isStrictUtf8 (const juce::uint8* bytes, int length)
+    {
+        for (int i = 0; i < length;)
+        {
+            const auto lead = bytes[i];
+            int extra = 0;
+            juce::uint32 lowest = 0;
+
+            if (lead < 0x80)
+            {
+                ++i;
+                continue;
+            }
+
+            if ((lead & 0xe0) == 0xc0)
+                extra = 1, lowest = 0x80;
+            else if ((lead & 0xf0) == 0xe0)
+                extra = 2, lowest = 0x800;
+            else if ((lead & 0xf8) == 0xf0)
+                extra = 3, lowest = 0x10000;
+            else
+                return false;
+
+            if (length - i <= extra)
+                return false;
+
+            auto code = (juce::uint32) (lead & (0x3f >> extra));
+
+            for (int k = 1; k <= extra; ++k)
+            {
+                if ((bytes[i + k] & 0xc0) != 0x80)
+                    return false;
+
+                code = (code << 6) | (bytes[i + k] & 0x3fu);
+            }
+
+            if (code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+                return false;
+
+            i += extra + 1;
+        }
+
+        return true;
+    }
+
+    // A port name as the file holds it, up to its first zero byte: UTF-8 as
+    // the model writes it. Bytes that are no UTF-8 (a file from elsewhere)
+    // count one character each, so that the name, written back as UTF-8,
+    // reads again the same and every later save writes the same bytes.
     juce::String nameFromBytes (const juce::MemoryBlock& image, int start, int end)
     {
         if (end <= start)
             return {};
 
-        const auto* bytes = static_cast<const char*> (image.getData()) + start;
-        const auto length = end - start;
+        const auto* bytes = static_cast<const juce::uint8*> (image.getData()) + start;
+        const auto length = (int) (std::find (bytes, bytes + (end - start), 0) - bytes);
 
-        if (juce::CharPointer_UTF8::isValidString (bytes, length))
-            return juce::String::fromUTF8 (bytes, length);
+        if (isStrictUtf8 (bytes, length))
+            return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes), length);
 
         juce::String name;
 
-        for (int i = 0; i < length && bytes[i] != 0; ++i)
-            name += juce::String::charToString ((juce::juce_wchar) (juce::uint8) bytes[i]);
+        for (int i = 0; i < length; ++i)
+            name += juce::String::charToString ((juce::juce_wchar) bytes[i]);
 
         return name;
     }

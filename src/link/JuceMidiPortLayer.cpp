@@ -1,5 +1,7 @@
 #include "link/JuceMidiPortLayer.h"
 
+#include "link/AlsaErrorRoute.h"
+
 namespace
 {
     juce::Array<MidiPortInfo> toPortInfos (const juce::Array<juce::MidiDeviceInfo>& devices)
@@ -41,6 +43,11 @@ namespace
     private:
         std::unique_ptr<juce::MidiOutput> device;
     };
+}
+
+JuceMidiPortLayer::JuceMidiPortLayer()
+{
+    AlsaErrorRoute::install();
 }
 
 juce::Array<MidiPortInfo> JuceMidiPortLayer::listInputs()

@@ -7,6 +7,9 @@
 class JuceMidiPortLayer : public MidiPortLayer
 {
 public:
+    // Quietens the system library's own error printing (AlsaErrorRoute).
+    JuceMidiPortLayer();
+
     juce::Array<MidiPortInfo> listInputs() override;
     juce::Array<MidiPortInfo> listOutputs() override;
 

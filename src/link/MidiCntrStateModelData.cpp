@@ -1,5 +1,7 @@
 #include "model/MidiCntrState.h"
 
+#include "model/GlobalObjectParts.h"
+
 juce::MemoryBlock* MidiCntrState::programDataOfChannel (int channel)
 {
     if (auto* edit = store.programEdits[channel])
@@ -10,5 +12,6 @@ juce::MemoryBlock* MidiCntrState::programDataOfChannel (int channel)
 
 const juce::MemoryBlock* MidiCntrState::globalObjectPart() const
 {
-    return store.master != nullptr ? &store.master->parts[0] : nullptr;
+    constexpr int tempoSelector = 0;
+    return GlobalObjectParts::ofSelector (store.master, tempoSelector);
 }

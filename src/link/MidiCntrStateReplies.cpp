@@ -2,6 +2,7 @@
 
 #include "link/FIFO_Class.h"
 #include "link/ReceivedMessage.h"
+#include "model/GlobalObjectParts.h"
 
 namespace
 {
@@ -206,17 +207,14 @@ void MidiCntrState::storeProgramEditReply (NV3Class& objects, const juce::Memory
 
 void MidiCntrState::storeMasterReply (NV3Class& objects, const juce::MemoryBlock& block, int selector)
 {
-    // Selectors 0-3 fill parts 3, 2, 1 and 4.
-    static constexpr int partOfSelector[] { 3, 2, 1, 4 };
-
     auto* master = objects.master;
+    auto* part = GlobalObjectParts::ofSelector (master, selector);
 
-    if (master == nullptr || ! juce::isPositiveAndBelow (selector, 4))
+    if (part == nullptr)
         return;
 
-    const auto part = partOfSelector[selector];
-    master->parts[part - 1] = unpackFrom (block, firstDataByte);
-    master->changedPart = part;
+    *part = unpackFrom (block, firstDataByte);
+    master->changedPart = GlobalObjectParts::indexOfSelector (selector) + 1;
     master->sendChangeMessage();
 }
 

@@ -1,6 +1,6 @@
 #include "model/MidiCntrState.h"
 
-#include "app/RecordNames.h"
+#include "model/RecordNames.h"
 #include "model/ProgramLayout.h"
 #include "model/RawBytes.h"
 

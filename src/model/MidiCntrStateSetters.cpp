@@ -1,5 +1,6 @@
 #include "model/MidiCntrState.h"
 
+#include "model/GlobalObjectParts.h"
 #include "model/RawBytes.h"
 
 namespace
@@ -104,7 +105,7 @@ void MidiCntrState::syncChannelPrograms()
     if (store.master == nullptr)
         return;
 
-    const auto& part = store.master->parts[channelProgramsSelector];
+    const auto& part = *GlobalObjectParts::ofSelector (store.master, channelProgramsSelector);
 
     for (int channel = 0; channel < channelCount; ++channel)
     {

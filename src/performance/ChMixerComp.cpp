@@ -69,6 +69,8 @@ namespace
 
         g.setColour (juce::Colour (0xffbbbbbb));
         g.setFont (juce::Font ("Arial", 11.0f, juce::Font::plain));
+        // This box reaches 2 px into the insert output switch below it (y 40),
+        // which is drawn over the face and so hides the descender of its "p".
         g.drawText ("Output", 12, 26, 34, 16, juce::Justification::centred, false);
         g.drawText ("Alloc.", 2, 61, 34, 16, juce::Justification::centred, false);
         return face;

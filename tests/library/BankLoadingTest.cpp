@@ -4,6 +4,7 @@
 #include "library/FileMan.h"
 #include "model/NV3Class.h"
 #include "model/SetupZoneLayout.h"
+#include "widgets/LCD_Comp.h"
 #include "support/MessageLoop.h"
 #include "support/TempHome.h"
 
@@ -134,32 +135,57 @@ TEST_F (FactoryBankTest, OffsetsAndUnreachableRecords)
     EXPECT_EQ (setups.getRecordLength (588), 0);
 }
 
-TEST_F (FactoryBankTest, ProgramsReadAsProgramsWithExistingChains)
+// Every program parses as a program, and what the mixer and the program
+// pages show of it lies in the ranges those controls have.
+TEST_F (FactoryBankTest, EveryProgramReadsAsAProgramWithExistingReferences)
 {
     auto& programs = bankOf (138);
     auto& chains = bankOf (156);
+    auto& keyMaps = bankOf (133);
     auto* edit = store->programEdits[0];
 
-    for (int id = 1; id <= 2047; id += 97)
+    struct ShownRange { const char* name; int position; bool isSigned; int mask; int lowest, highest; };
+    const ShownRange shown[] {
+        { "level", 80, true, 0xff, -96, 24 },
+        { "pan", 83, false, 0xff, -64, 64 },
+        { "AUX 1 level", 111, false, 0x7f, 0, 100 },
+        { "AUX 2 level", 112, false, 0x7f, 0, 120 },
+    };
+
+    for (int id = 1; id <= 2047; ++id)
     {
         SCOPED_TRACE (id);
         const auto body = programs.copyRecord (id);
         const auto* bytes = static_cast<const juce::uint8*> (body.getData());
         const auto layers = (int) bytes[60];
         ASSERT_TRUE ((layers >= 1 && layers <= 16) || layers == 32);
-        EXPECT_GE (bytes[30], 1);
-        EXPECT_LE (bytes[30], 14);
-        EXPECT_TRUE (bytes[157] == 0 || (bytes[157] == 'x' && bytes[30] == 4));
+        ASSERT_GE (bytes[30], 1);
+        ASSERT_LE (bytes[30], 14);
+        ASSERT_TRUE (bytes[31] == 0 || LCD_Comp::getSubCategoryName (bytes[30], bytes[31]).isNotEmpty());
+        ASSERT_TRUE (bytes[157] == 0 || (bytes[157] == 'x' && bytes[30] == 4));
+
+        for (const auto& field : shown)
+        {
+            const auto byte = bytes[field.position] & field.mask;
+            const auto value = field.isSigned ? (int) (juce::int8) byte : byte;
+            ASSERT_GE (value, field.lowest) << field.name;
+            ASSERT_LE (value, field.highest) << field.name;
+        }
 
         for (int layer = 0; layer < layers; ++layer)
-            EXPECT_EQ (bytes[249 + 318 * layer], 0x09);
+        {
+            const auto start = 249 + 318 * layer;
+            ASSERT_EQ (bytes[start], 0x09);
+            ASSERT_LE (bytes[start + 2], bytes[start + 3]) << "key zone of layer " << layer;
+            ASSERT_GT (keyMaps.getRecordLength (bytes[start + 142] * 256 + bytes[start + 143]), 0) << "layer " << layer;
+        }
 
         for (auto position : { 109, 121, 133 })
-            EXPECT_GT (chains.getRecordLength (readWord (programs, id, position)), 0);
+            ASSERT_GT (chains.getRecordLength (readWord (programs, id, position)), 0);
 
         edit->setData (body);
-        EXPECT_GE (edit->getInfoEntryCount(), 4);
-        EXPECT_FALSE (edit->getInfoRecordText (0).isEmpty());
+        ASSERT_GE (edit->getInfoEntryCount(), 4);
+        ASSERT_FALSE (edit->getInfoRecordText (0).isEmpty());
     }
 
     // The name says the category.
@@ -188,6 +214,7 @@ TEST_F (FactoryBankTest, SetupZonesTileTheRecord)
             // The walk gives positions from the zone's first byte.
             EXPECT_GE (layout.zoneEnd, 1000);
             EXPECT_NE (body[(int) (zoneStart + layout.riffStart + 55)], 1);
+            EXPECT_LE ((juce::uint8) body[(int) zoneStart + 18], (juce::uint8) body[(int) zoneStart + 19]) << "key zone";
             zoneStart += layout.zoneEnd;
         }
 
@@ -232,14 +259,13 @@ TEST_F (FactoryBankTest, SetupInformationIsTextWithLineBreaks)
 
 TEST_F (FactoryBankTest, GeneratorGivesTheSameBytesEveryTime)
 {
-    for (auto typeCode : { 103, 149, 156, 160 })
+    for (auto typeCode : { 103, 138, 149, 155, 156, 160 })
     {
         const auto built = fixtures::buildFactoryBank (typeCode);
-        EXPECT_EQ (built, fixtures::buildFactoryBank (typeCode));
+        EXPECT_EQ (built, fixtures::buildFactoryBank (typeCode)) << typeCode;
         EXPECT_EQ (built, readFile (FactoryBanks::getFile (typeCode))) << typeCode;
     }
 
-    EXPECT_EQ (fixtures::buildFactoryBank (138), readFile (FactoryBanks::getFile (138)));
     // The generator's own sequence, the same wherever it runs.
     EXPECT_EQ (fixtures::FactoryRandom (0).next(), 0xe220a8397b1dcdafull);
 }

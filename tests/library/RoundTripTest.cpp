@@ -75,9 +75,13 @@ TEST_F (RoundTripTest, PortsFiles)
         juce::StringArray names { "", "", "spare" };
         ASSERT_TRUE (SettingsFiles::readPortNames (fileBytes (input), names));
 
+        // After the first save the file no longer changes: the names read
+        // back are the names saved, and saving them gives the same bytes.
+        const auto written = SettingsFiles::makePortsFileImage (names);
         auto again = juce::StringArray { "x", "y", "spare" };
-        ASSERT_TRUE (SettingsFiles::readPortNames (SettingsFiles::makePortsFileImage (names), again));
+        ASSERT_TRUE (SettingsFiles::readPortNames (written, again));
         EXPECT_EQ (again, names);
+        EXPECT_EQ (SettingsFiles::makePortsFileImage (again), written);
     }
 }
 

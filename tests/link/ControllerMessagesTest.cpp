@@ -3,6 +3,8 @@
 #include "LinkFixture.h"
 #include "link/ControllerMessages.h"
 #include "link/EditParameterRules.h"
+#include "model/ObjMasterClass.h"
+#include "simulator/V5310Simulator.h"
 
 using ControllerMessagesTest = LinkTest;
 
@@ -114,9 +116,10 @@ TEST (EditParameterRules, ShortOrMissingProgramMergesNothingAndSendsZero)
         EXPECT_EQ (rewriteEditParameterValue (1, address, 1, nullptr, nullptr), 0) << address.c << "/" << address.e;
 }
 
-TEST (EditParameterRules, SetupFieldTakesItsDefaultFromTheGlobalWord)
+namespace
 {
-    auto globalWith = [] (int word, size_t size = 200)
+    // A global part holding a tempo word at bytes 23-24, as the instrument sends it.
+    juce::MemoryBlock globalPartWithTempo (int word, size_t size = ObjMasterClass::partSize)
     {
         juce::MemoryBlock block (size, true);
         if (size >= 25)
@@ -125,24 +128,63 @@ TEST (EditParameterRules, SetupFieldTakesItsDefaultFromTheGlobalWord)
             block[24] = (char) (word & 0xff);
         }
         return block;
+    }
+}
+
+TEST (EditParameterRules, SetupFieldTakesItsDefaultFromTheGlobalWord)
+{
+    struct Case { const char* name; int mergeMode; ParameterAddress address; int value; int word; size_t size; int sent; };
+    const ParameterAddress field { 5, 0, 5, 0, 24 };
+    const size_t whole = ObjMasterClass::partSize;
+
+    const Case cases[] {
+        { "word 12000", 1, field, 0, 12000, whole, 120 },
+        { "word 9900", 1, field, 0, 9900, whole, 99 },
+        { "word 100", 1, field, 0, 100, whole, 1 },
+        { "word 99, below 100", 1, field, 0, 99, whole, 120 },
+        { "word 0", 1, field, 0, 0, whole, 120 },
+        { "word 16384, above the 14-bit range", 1, field, 0, 16384, whole, 163 },
+        { "word FFFF", 1, field, 0, 0xffff, whole, 655 },
+        { "part too short for the word", 1, field, 0, 12000, 24, 120 },
+        { "value 1 becomes 0", 1, field, 1, 12000, whole, 0 },
+        { "any other value becomes 0", 1, field, 77, 12000, whole, 0 },
+        { "merge mode 0 keeps the value", 0, field, 0, 12000, whole, 0 },
+        { "another zone is not rewritten", 1, { 5, 1, 5, 0, 24 }, 0, 12000, whole, 0 },
+        { "another field is not rewritten", 1, { 5, 0, 5, 0, 2 }, 9, 12000, whole, 9 },
     };
 
-    const ParameterAddress field { 5, 0, 5, 0, 24 };
-    const auto word12000 = globalWith (12000);
-    const auto word50 = globalWith (50);
-    const auto word100 = globalWith (100);
-    const auto tooShort = globalWith (12000, 24);
+    for (const auto& c : cases)
+    {
+        const auto global = globalPartWithTempo (c.word, c.size);
+        EXPECT_EQ (rewriteEditParameterValue (c.mergeMode, c.address, c.value, nullptr, &global), c.sent) << c.name;
+    }
 
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 0, nullptr, &word12000), 120);
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 0, nullptr, &word50), 120);
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 0, nullptr, &word100), 1);
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 0, nullptr, &tooShort), 120);
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 0, nullptr, nullptr), 120);
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 1, nullptr, &word12000), 0);
-    EXPECT_EQ (rewriteEditParameterValue (1, field, 77, nullptr, &word12000), 0);
-    EXPECT_EQ (rewriteEditParameterValue (0, field, 0, nullptr, &word12000), 0);
-    EXPECT_EQ (rewriteEditParameterValue (1, { 5, 1, 5, 0, 24 }, 0, nullptr, &word12000), 0);
-    EXPECT_EQ (rewriteEditParameterValue (1, { 5, 0, 5, 0, 2 }, 9, nullptr, &word12000), 9);
+    EXPECT_EQ (rewriteEditParameterValue (1, field, 0, nullptr, nullptr), 120) << "no global part";
+}
+
+// The word comes from the part that a selector-0 global reply fills, whatever
+// the other global replies carry.
+TEST_F (ControllerMessagesTest, TempoDefaultFollowsTheSelectorZeroGlobalReply)
+{
+    const auto sendTempoDefault = [this]
+    {
+        ports.clearSent();
+        model.sendEditParameter (1, 5, 0, 0, 5, 0, 24, 0);
+        return ports.sentBytes();
+    };
+
+    const auto receiveGlobalReply = [this] (int selector, int word)
+    {
+        const auto reply = V5310Simulator::makeObjectReply (0x04, 0, 0, selector, 0, globalPartWithTempo (word));
+        model.handleSysex (juce::Array<juce::uint8> (reply.data(), (int) reply.size()));
+    };
+
+    receiveGlobalReply (0, 9900);
+    ASSERT_EQ (model.store.master->changedPart, 3);
+    EXPECT_EQ (sendTempoDefault(), sequenceOnWire (0xb0, 5, 0, 5, 0, 24, 99));
+
+    receiveGlobalReply (2, 0x2222);
+    EXPECT_EQ (sendTempoDefault(), sequenceOnWire (0xb0, 5, 0, 5, 0, 24, 99));
 }
 
 TEST_F (ControllerMessagesTest, ZoneCommandIsNineControllersOnChannelOne)

@@ -2,6 +2,7 @@
 // the global word, the setup zone writer and parameter rows by send kind.
 #include "LinkFixture.h"
 #include "link/ObjectMessages.h"
+#include "model/GlobalObjectParts.h"
 #include "model/RawBytes.h"
 
 namespace
@@ -65,7 +66,7 @@ TEST_F (ModelSendersTest, ValuesBeyondThePairGoAsTheNearestThatTravels)
 
 TEST_F (ModelSendersTest, SetupFieldReadsTheGlobalWord)
 {
-    auto& global = model.store.master->parts[0];
+    auto& global = *GlobalObjectParts::ofSelector (model.store.master, 0);
     global[23] = (char) (12345 >> 8);
     global[24] = (char) (12345 & 0xff);
 

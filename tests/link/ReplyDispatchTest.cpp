@@ -84,8 +84,9 @@ TEST_F (ReplyDispatchTest, ProgramEditRepliesFillTheChannelsBuffer)
     EXPECT_EQ (watchedEdit->layers[3]->layerData, layer);
     EXPECT_EQ (editCodes(), juce::Array<juce::uint16> (3));
 
+    const auto layerBefore = watchedEdit->layers[4]->layerData;
     handle (Sim::makeObjectReply (0x02, 0, 3, 0x01, 4, filled (319, 2)));  // 378 bytes: dropped
-    EXPECT_EQ (watchedEdit->layers[4]->layerData.getSize(), 0u);
+    EXPECT_EQ (watchedEdit->layers[4]->layerData, layerBefore);
 
     handle (Sim::makeObjectReply (0x02, 0, 3, 0x04, 0, filled (40, 3)));
     handle (Sim::makeObjectReply (0x02, 0, 3, 0x06, 0, filled (90, 4)));

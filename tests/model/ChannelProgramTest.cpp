@@ -2,7 +2,7 @@
 // control lists, the controller assignment, and the program record readers.
 #include "ModelFixture.h"
 
-#include "app/RecordNames.h"
+#include "model/RecordNames.h"
 
 using fixtures::ControlRecordShape;
 using fixtures::FxChainShape;

@@ -1,12 +1,17 @@
 // The MIDI input from raw bytes to the holders and edit buffers: the input is
 // a list of pieces, each a control byte and its bytes. The control byte says
-// how the piece reaches the model: as a complete message from the input
-// callback, as a partial system-exclusive notification, or as a step of the
-// message thread (handle what waits, open or close a transfer dialog).
+// how the piece reaches the model: as bytes arriving at the input port, or as
+// a step of the message thread (handle what waits, open or close a transfer
+// dialog). Port bytes are cut into messages by the framework's own
+// concatenator, as its ALSA input does, so the model only ever sees messages
+// the framework can deliver: whole messages of the right length, and system
+// exclusive data in pieces while it is still arriving.
 #include "FuzzSupport.h"
 
 #include "link/FIFO_Class.h"
 #include "link/ProgBar.h"
+
+#include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
 
 V5310_FUZZ_INITIALISE
 
@@ -14,8 +19,8 @@ namespace
 {
     enum Step
     {
-        stepMessage = 0,  // controls 0-3: a message of up to 1023 bytes
-        stepPartialSysex = 4,
+        stepLongBytes = 0,  // controls 0-3: up to 1023 port bytes
+        stepShortBytes = 4, // up to 255 port bytes
         stepHandleWaiting = 5,
         stepOpenTransfer = 6,
         stepCloseTransfer = 7
@@ -25,6 +30,18 @@ namespace
     {
         static auto* panel = new ProgBar (&model, 1024, 700);
         return *panel;
+    }
+
+    juce::MidiDataConcatenator& portBytes()
+    {
+        static juce::MidiDataConcatenator concatenator (2048);
+        return concatenator;
+    }
+
+    void receive (MidiCntrState& model, const juce::MemoryBlock& bytes)
+    {
+        if (! bytes.isEmpty())
+            portBytes().pushMidiData (bytes.getData(), (int) bytes.getSize(), 0.0, (juce::MidiInput*) nullptr, model);
     }
 
     void handleWaiting (MidiCntrState& model)
@@ -64,19 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         const auto control = in.byte();
         const auto step = control & 7;
 
-        if (step < stepPartialSysex)
+        if (step < stepShortBytes)
         {
             const auto length = (size_t) (((control >> 3) & 3) << 8 | in.byte());
-            const auto bytes = in.take (length);
-
-            if (! bytes.isEmpty())
-                model.handleIncomingMidiMessage (nullptr, juce::MidiMessage (bytes.getData(), (int) bytes.getSize()));
+            receive (model, in.take (length));
         }
-        else if (step == stepPartialSysex)
+        else if (step == stepShortBytes)
         {
-            const auto bytes = in.take ((size_t) in.byte());
-            model.handlePartialSysexMessage (nullptr, static_cast<const juce::uint8*> (bytes.getData()),
-                                             (int) bytes.getSize(), 0.0);
+            receive (model, in.take ((size_t) in.byte()));
         }
         else if (step == stepHandleWaiting)
         {
@@ -96,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     closeTransferDialog (model);
 
     // The next input starts with nothing half gathered.
+    portBytes().reset();
     model.flushPartialSysex();
     handleWaiting (model);
 

@@ -1,5 +1,5 @@
 // The record-name helpers: names out of raw record bytes and FX entry names.
-#include "app/RecordNames.h"
+#include "model/RecordNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/RecordNames.h"
+#include "model/RecordNames.h"
 
 #include "model/RawBytes.h"
 
