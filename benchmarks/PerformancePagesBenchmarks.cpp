@@ -1,7 +1,8 @@
-// What building the mixer (done at every start-up) and the controllers page
-// (on its first opening) costs, as multiples of two baselines measured in the
-// same run: a plain component given as many plain children, and filling a
-// 1024 x 768 image once.
+// What building and first drawing the mixer (built hidden at every start-up,
+// drawn at its first showing) and the controllers page (on its first opening)
+// cost, as multiples of what a user waits for whenever the main window is
+// drawn: one paint of its 1024 x 768 content, measured in the same run.
+#include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
@@ -15,37 +16,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
 {
-    int countChildren (const juce::Component& component)
-    {
-        int count = component.getNumChildComponents();
-
-        for (auto* child : component.getChildren())
-            count += countChildren (*child);
-
-        return count;
-    }
-
-    // A component with n plain children, as the page has.
-    void buildPlainTree (int n)
-    {
-        juce::Component parent;
-        juce::OwnedArray<juce::Component> children;
-
-        for (int i = 0; i < n; ++i)
-            parent.addAndMakeVisible (children.add (new juce::Component()));
-    }
-
-    void fillWindowImage()
-    {
-        juce::Image image (juce::Image::ARGB, 1024, 768, false);
-        image.clear (image.getBounds(), juce::Colours::darkgrey);
-        benchmark::DoNotOptimize (image.getPixelAt (5, 5));
-    }
-
     struct Shell
     {
         Shell() : processor (ports) {}
@@ -61,36 +37,66 @@ namespace
         return s;
     }
 
+    void paintIntoImage (juce::Component& component)
+    {
+        juce::Image image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
+        juce::Graphics g (image);
+        component.paintEntireComponent (g, true);
+        benchmark::DoNotOptimize (image.getPixelAt (5, 5));
+    }
+
+    // What a user waits for whenever the main window is drawn: one paint of
+    // its whole 1024 x 768 content as start-up shows it, in seconds.
+    double mainWindowPaintSeconds()
+    {
+        MainComp main (&shell().processor);
+        main.setSize (1024, 768);
+        paintIntoImage (main);   // the first paint decodes what the later ones share
+        return medianSeconds ([&main] { paintIntoImage (main); }, 15);
+    }
+
+    double secondsOf (const std::function<void()>& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    }
+
+    // A page's construction and its first paint (shown, then drawn whole),
+    // each as a multiple of one paint of the main window.
     template <typename Page>
-    void runAgainstBaselines (benchmark::State& state)
+    void runAgainstMainWindowPaint (benchmark::State& state)
     {
         auto& processor = shell().processor;
-        int children = 0;
 
         // The first page of a model decodes the images; the figures below are
         // for the pages that follow, which take them as they are.
         {
             Page first (&processor);
-            children = countChildren (first);
+            first.setVisible (true);
+            paintIntoImage (first);
         }
 
-        const auto plain = medianSeconds ([children] { buildPlainTree (children); }, 31);
-        const auto fill = medianSeconds (fillWindowImage, 31);
-        double total = 0.0;
+        const auto windowPaint = mainWindowPaintSeconds();
+        double construction = 0.0, firstPaint = 0.0;
 
         for (auto _ : state)
         {
-            const auto start = std::chrono::steady_clock::now();
-            Page page (&processor);
-            benchmark::DoNotOptimize (page.getWidth());
-            total += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+            std::unique_ptr<Page> page;
+            construction += secondsOf ([&] { page = std::make_unique<Page> (&processor); });
+            firstPaint += secondsOf ([&]
+            {
+                page->setVisible (true);
+                paintIntoImage (*page);
+            });
         }
 
-        const auto perPage = total / (double) state.iterations();
-        state.counters["children"] = children;
-        state.counters["page_ms"] = perPage * 1000.0;
-        state.counters["x_plain_children"] = perPage / plain;
-        state.counters["x_window_fill"] = perPage / fill;
+        const auto iterations = (double) state.iterations();
+        state.counters["construction_ms"] = construction / iterations * 1000.0;
+        state.counters["first_paint_ms"] = firstPaint / iterations * 1000.0;
+        state.counters["window_paint_ms"] = windowPaint * 1000.0;
+        state.counters["construction_x_window_paint"] = construction / iterations / windowPaint;
+        state.counters["first_paint_x_window_paint"] = firstPaint / iterations / windowPaint;
     }
 
     // Decoding the pictures only the performance pages use, from a cold cache.
@@ -117,20 +123,20 @@ namespace
 
 static void BM_MixerPageConstruction (benchmark::State& state)
 {
-    runAgainstBaselines<ChMixerComp> (state);
+    runAgainstMainWindowPaint<ChMixerComp> (state);
 }
 BENCHMARK (BM_MixerPageConstruction)->Unit (benchmark::kMillisecond);
 
 static void BM_ControllersPageConstruction (benchmark::State& state)
 {
-    runAgainstBaselines<kontrols> (state);
+    runAgainstMainWindowPaint<kontrols> (state);
 }
 BENCHMARK (BM_ControllersPageConstruction)->Unit (benchmark::kMillisecond);
 
-// The one-time decoding of the mixer's pictures at the first start-up page.
+// The one-time decoding of the mixer's pictures at the page's first showing.
 static void BM_DecodeMixerImagesCold (benchmark::State& state)
 {
-    const auto fill = medianSeconds (fillWindowImage, 31);
+    const auto windowPaint = mainWindowPaintSeconds();
     double total = 0.0;
 
     for (auto _ : state)
@@ -140,6 +146,6 @@ static void BM_DecodeMixerImagesCold (benchmark::State& state)
         total += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
 
-    state.counters["x_window_fill"] = total / (double) state.iterations() / fill;
+    state.counters["x_window_paint"] = total / (double) state.iterations() / windowPaint;
 }
 BENCHMARK (BM_DecodeMixerImagesCold)->Unit (benchmark::kMillisecond);
