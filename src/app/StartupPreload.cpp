@@ -4,13 +4,13 @@
 #include "library/BankPreload.h"
 #include "model/MidiCntrState.h"
 #include "widgets/EmbeddedImages.h"
-#include "widgets/FeelAndLook.h"
 
 #include <juce_graphics/juce_graphics.h>
 
 namespace
 {
-    constexpr int bankThreads = 1;
+    int bankThreadsForTrial() { if (auto* v = getenv ("V5310_BANK_THREADS")) return atoi (v); return 1; }
+    const int bankThreads = bankThreadsForTrial();
     constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 
@@ -76,12 +76,11 @@ const juce::StringArray& StartupPreload::getModelPictureNames()
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()
 {
-    // The main component, its app bar, the keyboard panel and the mixer built hidden, roughly the
-    // largest first.
+    // The main component, its app bar, the keyboard panel and the About panel, roughly the
+    // largest first. The mixer is built hidden and takes its own pictures when first shown.
     static const juce::StringArray names = []
     {
         juce::StringArray screen { AboutPanel::aboutPictureName, "wheel_strip.png", "category_pictures.png" };
-        screen.addArray (FeelAndLook::getMixerImageNames());
         screen.addArray ({
             "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png", "wintool_strip_lit.png",
             "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png", "octave_strip.png",
