@@ -39,6 +39,10 @@ namespace
 
     void paintIntoImage (juce::Component& component)
     {
+        // A page that sizes itself only when placed gets the main window's size.
+        if (component.getBounds().isEmpty())
+            component.setSize (1024, 768);
+
         juce::Image image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
         juce::Graphics g (image);
         component.paintEntireComponent (g, true);

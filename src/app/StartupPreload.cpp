@@ -9,8 +9,7 @@
 
 namespace
 {
-    int bankThreadsForTrial() { if (auto* v = getenv ("V5310_BANK_THREADS")) return atoi (v); return 1; }
-    const int bankThreads = bankThreadsForTrial();
+    constexpr int bankThreads = 1;
     constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 

@@ -66,7 +66,7 @@ app_rss=$(column 2 "$results/app");              base_rss=$(column 2 "$results/b
 app_stop=$(column 3 "$results/app");             base_stop=$(column 3 "$results/baseline")
 copy_ms=$(median < "$results/app.copy_us" | awk '{ print $1 / 1000 }')
 
-echo "pairs: $runs on $(nproc) cores, load before: $load_before, after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+echo "pairs: $runs on $(nproc --all) cores, load before: $load_before, after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 echo "start-up first:  app ${app_start} ms, baseline ${base_start} ms (medians);" \
      "median pair ratio $(pair_ratio 1 "$results/app" "$results/baseline") (goal <= 1.5)"
 echo "start-up second: app ${app_second} ms; median pair ratio $(pair_ratio 1 "$results/app_second" "$results/baseline") (goal <= 1.5)"
