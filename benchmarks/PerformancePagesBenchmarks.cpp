@@ -1,7 +1,7 @@
-// What building and first drawing the mixer (built hidden at every start-up,
-// drawn at its first showing) and the controllers page (on its first opening)
-// cost, as multiples of what a user waits for whenever the main window is
-// drawn: one paint of its 1024 x 768 content, measured in the same run.
+// What building and first drawing the mixer (built hidden, its look drawn, at
+// every start-up) and the controllers page (on its first opening) cost, as
+// multiples of what a user waits for whenever the main window is drawn: one
+// paint of its 1024 x 768 content, measured in the same run.
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
 #include "performance/ChMixerComp.h"

@@ -4,6 +4,7 @@
 #include "library/BankPreload.h"
 #include "model/MidiCntrState.h"
 #include "widgets/EmbeddedImages.h"
+#include "widgets/FeelAndLook.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -75,11 +76,12 @@ const juce::StringArray& StartupPreload::getModelPictureNames()
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()
 {
-    // The main component, its app bar, the keyboard panel and the About panel, roughly the
-    // largest first. The mixer is built hidden and takes its own pictures when first shown.
+    // The main component, its app bar, the keyboard panel, the mixer built hidden and the About
+    // panel, roughly the largest first.
     static const juce::StringArray names = []
     {
         juce::StringArray screen { AboutPanel::aboutPictureName, "wheel_strip.png", "category_pictures.png" };
+        screen.addArray (FeelAndLook::getMixerImageNames());
         screen.addArray ({
             "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png", "wintool_strip_lit.png",
             "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png", "octave_strip.png",

@@ -111,9 +111,9 @@ namespace
 }
 
 ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
-    : processor (owner),
-      background (juce::Image::ARGB, backgroundWidth, pageHeight, true)
+    : processor (owner)
 {
+    renderBackground();
     createHeader();
 
     for (int channel = 0; channel < stripCount; ++channel)
@@ -131,30 +131,15 @@ ChMixerComp::~ChMixerComp()
     deleteAllChildren();
 }
 
-void ChMixerComp::visibilityChanged()
-{
-    if (isVisible())
-        renderBackgroundOnce();
-}
-
-const juce::Image& ChMixerComp::getBackground()
-{
-    renderBackgroundOnce();
-    return background;
-}
-
 // The whole look of the page in one image; each strip shows its own slice of
 // it, so nothing here is drawn again.
-void ChMixerComp::renderBackgroundOnce()
+void ChMixerComp::renderBackground()
 {
-    if (backgroundRendered)
-        return;
-
-    backgroundRendered = true;
     auto& skin = processor->model.feelAndLook;
     skin.loadMixerImages();
 
     const auto stripFace = renderStripFace();
+    background = juce::Image (juce::Image::ARGB, backgroundWidth, pageHeight, true);
     juce::Graphics g (background);
 
     paintFrame (g, skin);

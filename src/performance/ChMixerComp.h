@@ -26,10 +26,6 @@ public:
     ~ChMixerComp() override;
 
     void paint (juce::Graphics&) override {}
-
-    // The page's look is drawn the first time it is shown, not while the
-    // main component builds it hidden.
-    void visibilityChanged() override;
     void controlChanged (OrbCont* control, EventCode event) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
@@ -58,8 +54,7 @@ public:
 
     Mixer_Channel* getStrip (int channel) const noexcept   { return strips[channel]; }
     MixButt* getHeader() const noexcept                     { return header; }
-    // The whole look of the page, drawn first if the page has not been shown yet.
-    const juce::Image& getBackground();
+    const juce::Image& getBackground() const noexcept       { return background; }
 
     ZephynAudioProcessor* processor;
     bool shown = false;
@@ -71,16 +66,13 @@ public:
     static constexpr int requestType = 12;
 
 private:
-    void renderBackgroundOnce();
+    void renderBackground();
     void createHeader();
     void createStrip (int channel, const juce::Image& stripFace);
     void bindControls();
     void queueRequest (int number, int channel);
 
-    // Each strip's face is a slice of this image, sharing its pixels, so
-    // drawing it once draws every face.
     juce::Image background;
-    bool backgroundRendered = false;
     MixButt* header = nullptr;
     juce::OwnedArray<Mixer_Channel> strips;
     int boundControlCount = 0;
