@@ -1,7 +1,7 @@
-// What building the mixer (done at every start-up) and the controllers page
-// (on its first opening) costs, as multiples of two baselines measured in the
-// same run: a plain component given as many plain children, and filling a
-// 1024 x 768 image once.
+// What building and first drawing the mixer (built hidden, its look drawn, at
+// every start-up) and the controllers page (on its first opening) cost, as
+// multiples of what a user waits for whenever the main window is drawn: one
+// paint of its 1024 x 768 content, measured in the same run.
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
 #include "widgets/EmbeddedImages.h"
@@ -9,10 +9,18 @@
 #include "MedianTime.h"
 #include "PageBaselines.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace
 {
+    using namespace PageBaselines;
+
     // Decoding the pictures only the performance pages use, from a cold cache.
     void decodeCold (const juce::StringArray& names)
     {
@@ -37,20 +45,20 @@ namespace
 
 static void BM_MixerPageConstruction (benchmark::State& state)
 {
-    PageBaselines::runAgainstBaselines<ChMixerComp> (state);
+    runAgainstMainWindowPaint<ChMixerComp> (state);
 }
 BENCHMARK (BM_MixerPageConstruction)->Unit (benchmark::kMillisecond);
 
 static void BM_ControllersPageConstruction (benchmark::State& state)
 {
-    PageBaselines::runAgainstBaselines<kontrols> (state);
+    runAgainstMainWindowPaint<kontrols> (state);
 }
 BENCHMARK (BM_ControllersPageConstruction)->Unit (benchmark::kMillisecond);
 
-// The one-time decoding of the mixer's pictures at the first start-up page.
+// The one-time decoding of the mixer's pictures at the page's first showing.
 static void BM_DecodeMixerImagesCold (benchmark::State& state)
 {
-    const auto fill = medianSeconds (PageBaselines::fillWindowImage, 31);
+    const auto windowPaint = mainWindowPaintSeconds();
     double total = 0.0;
 
     for (auto _ : state)
@@ -60,6 +68,6 @@ static void BM_DecodeMixerImagesCold (benchmark::State& state)
         total += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
 
-    state.counters["x_window_fill"] = total / (double) state.iterations() / fill;
+    state.counters["x_window_paint"] = total / (double) state.iterations() / windowPaint;
 }
 BENCHMARK (BM_DecodeMixerImagesCold)->Unit (benchmark::kMillisecond);

@@ -19,7 +19,7 @@ AboutPanel::AboutPanel (MidiCntrState* owningModel, int milliseconds)
     : model (owningModel),
       webLink ("Visit Webpage", juce::URL (productPage))
 {
-    aboutImage = getEmbeddedImageAtSize (aboutPictureName, designWidth, designHeight);
+    aboutImage = getEmbeddedImage (aboutPictureName);
 
     versionLabel.setText ("Version: 1.0.6 - 0 0 0", juce::dontSendNotification);
     versionLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));

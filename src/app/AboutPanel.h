@@ -30,8 +30,9 @@ public:
 
     bool isStartupPanel = false;
 
-    // The picture (2048 x 1536) is drawn at half size, so it is kept reduced to that.
-    static constexpr const char* aboutPictureName = "about_picture.png";
+    // The picture (2048 x 1536) is drawn at half size; the application
+    // carries it reduced to that, so start-up decodes only the small copy.
+    static constexpr const char* aboutPictureName = "about_picture_1024.png";
     static constexpr int designWidth = 1024;
     static constexpr int designHeight = 768;
 

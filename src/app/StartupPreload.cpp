@@ -31,18 +31,9 @@ namespace
         return tasks;
     }
 
-    // The About picture first: it takes longest.
     std::vector<WorkerGroup::Task> screenPictureTasks()
     {
-        std::vector<WorkerGroup::Task> tasks { []
-        {
-            getEmbeddedImageAtSize (AboutPanel::aboutPictureName, AboutPanel::designWidth, AboutPanel::designHeight);
-        } };
-
-        for (auto& task : decodingTasks (StartupPreload::getScreenPictureNames()))
-            tasks.push_back (std::move (task));
-
-        return tasks;
+        return decodingTasks (StartupPreload::getScreenPictureNames());
     }
 }
 
@@ -85,11 +76,11 @@ const juce::StringArray& StartupPreload::getModelPictureNames()
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()
 {
-    // The main component, its app bar, the keyboard panel and the mixer built hidden, roughly the
-    // largest first.
+    // The main component, its app bar, the keyboard panel, the mixer built hidden and the About
+    // panel, roughly the largest first.
     static const juce::StringArray names = []
     {
-        juce::StringArray screen { "wheel_strip.png", "category_pictures.png" };
+        juce::StringArray screen { AboutPanel::aboutPictureName, "wheel_strip.png", "category_pictures.png" };
         screen.addArray (FeelAndLook::getMixerImageNames());
         screen.addArray ({
             "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png", "wintool_strip_lit.png",

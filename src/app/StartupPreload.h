@@ -29,7 +29,7 @@ public:
     void waitForScreenPictures();
 
     // The pictures decoded ahead, each a name of the embedded image set (the
-    // About picture is decoded at the size its panel draws it).
+    // About picture is carried at the size its panel draws it).
     static const juce::StringArray& getModelPictureNames();
     static const juce::StringArray& getScreenPictureNames();
 

@@ -273,6 +273,8 @@ void ProgBar::setBarWidth (int width)
 
 void ProgBar::finishTransfer()
 {
+    receivedRecords.putIntoBank();
+
     if (auto* fifo = receiver())
     {
         fifo->stopTransfer();
@@ -329,6 +331,9 @@ void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void ProgBar::buttonClicked (OrbBut* button, int)
 {
+    if (button == cancelButton.get())
+        receivedRecords.putIntoBank();
+
     if (button == startButton.get() && mode == receiveMode)
         startTransfer();
 }
@@ -342,6 +347,7 @@ void ProgBar::timerCallback()
 
     // The instrument stopped answering: the transfer ends here, with no further types.
     auto* owner = model;
+    receivedRecords.putIntoBank();
     fifo->stopTransfer();
     endedWithoutAnswer = true;
     tellCancelListeners();
@@ -519,17 +525,28 @@ void ProgBar::storeObject (const juce::MemoryBlock& object)
         return;
 
     if (fifo.objectType == algorithms)
-    {
         namePrefix.reset();
-        holder->bank.replaceRecord (fifo.currentId, object, nullptr, 0);
+
+    juce::MemoryBlock record (namePrefix);
+    record.append (object.getData(), object.getSize());
+
+    if (isReceivingRange())
+    {
+        receivedRecords.replace (holder->bank, fifo.currentId, std::move (record));
     }
     else
     {
-        holder->bank.replaceRecord (fifo.currentId, object, namePrefix.getData(), namePrefix.getSize());
+        receivedRecords.putIntoBank();
+        holder->bank.replaceRecord (fifo.currentId, record, nullptr, 0);
     }
 
     if (fifo.objectType == setups)
         checkQueue.add ((juce::uint16) fifo.currentId);
+}
+
+bool ProgBar::isReceivingRange() const
+{
+    return receiver()->state == FIFO_Class::rangeTransfer;
 }
 
 void ProgBar::refuseObject()
@@ -537,8 +554,12 @@ void ProgBar::refuseObject()
     auto& fifo = *receiver();
     objectName.clear();
 
+    // A refused object is gone at once, after the records received before it.
     if (auto* holder = ObjectTransfer::holderForType (model->store, fifo.objectType))
+    {
+        receivedRecords.putIntoBank();
         holder->bank.removeRecord (fifo.currentId);
+    }
 
     showProgress (fifo.currentId - fifo.firstId);
     moveToNextId();
@@ -578,6 +599,8 @@ void ProgBar::requestObject (int type, int id)
         sendRequest (ObjectTransfer::makeObjectRequest (type, id));
         return;
     }
+
+    receivedRecords.putIntoBank();
 
     if (! checkQueue.isEmpty())
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ReceivedRecords.h"
 #include "widgets/OrbBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -83,11 +84,16 @@ public:
     juce::Array<juce::uint16> checkQueue;
 
 private:
+    // The records of a range, put into their bank when the range ends, fails
+    // or is cancelled, and before this panel goes.
+    ReceivedRecords receivedRecords;
+
     FIFO_Class* receiver() const;
     void buildChildren();
     void setBarWidth (int width);
     void sendRequest (const juce::MemoryBlock& payload);
     void storeObject (const juce::MemoryBlock& object);
+    bool isReceivingRange() const;
     void moveToNextId();
     void collectChunk (const juce::MemoryBlock& message);
     void readObjectHeader (const juce::MemoryBlock& message);

@@ -4,9 +4,8 @@
 
 namespace
 {
-    // The type codes loaded at start-up, in order. FX chains are loaded twice:
-    // the second load replaces the first with the same bank.
-    constexpr int startupBankTypeCodes[] { 138, 155, 156, 156, 160, 133, 103, 163, 164, 168 };
+    // The type codes loaded at start-up, in order, each once.
+    constexpr int startupBankTypeCodes[] { 138, 155, 156, 160, 133, 103, 163, 164, 168 };
 
     constexpr int keyboardChannelItem = 42;
     constexpr int panelSettingsMarkerItem = 10;

@@ -4,6 +4,7 @@
 #include "model/RecordTagIndex.h"
 #include "model/TagSearch.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -258,14 +259,23 @@ void ObjBankData::removeRecord (int id)
         spliceRecord (id, getRecordStart (id), length, {});
 }
 
-void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const void* prefix, size_t prefixLength)
+// The bytes a replace of record id cuts: from its start to the next record's
+// distance, or, without a next offset, to its closing tag. untouchedEnd is
+// where the bytes end that the measure read.
+struct ObjBankData::ReplacedRegion
 {
-    const auto start = (juce::int64) getRecordStart (id);
+    juce::int64 start = 0, length = 0, untouchedEnd = 0;
+};
 
-    if (start == 0)
-        return;
+bool ObjBankData::findReplacedRegion (int id, ReplacedRegion& region) const noexcept
+{
+    region.start = getRecordStart (id);
 
-    juce::int64 oldLength = getRecordLength (id);
+    if (region.start == 0)
+        return false;
+
+    region.length = getRecordLength (id);
+    region.untouchedEnd = region.start + region.length;
 
     // Without a next offset the record cannot be measured; its closing tag
     // still tells where the old body ends, so the old body is not left behind.
@@ -273,11 +283,23 @@ void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const vo
     {
         const auto bodyEnd = findBodyEndByClosingTag (id);
 
-        if (bodyEnd < start)
-            return;
+        if (bodyEnd < region.start)
+            return false;
 
-        oldLength = bodyEnd - start;
+        region.length = bodyEnd - region.start;
+        region.untouchedEnd = bodyEnd + (BankGeometry::find (typeCode)->hasBodyTag() ? BankGeometry::bodyTagLength : 0)
+                              + BankGeometry::tagLength;
     }
+
+    return true;
+}
+
+void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const void* prefix, size_t prefixLength)
+{
+    ReplacedRegion region;
+
+    if (! findReplacedRegion (id, region))
+        return;
 
     juce::MemoryBlock newRecord;
 
@@ -285,7 +307,106 @@ void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const vo
         newRecord.append (prefix, prefixLength);
 
     newRecord.append (body.getData(), body.getSize());
-    spliceRecord (id, start, oldLength, newRecord);
+    spliceRecord (id, region.start, region.length, newRecord);
+}
+
+void ObjBankData::applyRecordEdits (const std::vector<RecordEdit>& edits)
+{
+    if (applyRecordEditsInOnePass (edits))
+        return;
+
+    for (auto& edit : edits)
+        replaceRecord (edit.id, edit.record, nullptr, 0);
+}
+
+// One after the other, each edit moves the text behind its record and the
+// offsets above its id. When no edit touches bytes that another one measures
+// and the records lie in the text in the order of their ids, the order of the
+// edits does not matter and every offset moves by the sum of the changes
+// below its id: the text can be built once. Anything else (an id edited twice,
+// a record that cannot be measured, records out of order) returns false
+// without a change.
+bool ObjBankData::applyRecordEditsInOnePass (const std::vector<RecordEdit>& edits)
+{
+    struct Splice
+    {
+        int id;
+        ReplacedRegion region;
+        const juce::MemoryBlock* record;
+    };
+
+    std::vector<Splice> splices;
+    splices.reserve (edits.size());
+
+    for (auto& edit : edits)
+    {
+        Splice splice { edit.id, {}, &edit.record };
+
+        if (getRecordStart (edit.id) == 0)
+            continue;   // an id without a record stays without one, whatever comes before
+
+        if (! findReplacedRegion (edit.id, splice.region))
+            return false;
+
+        splices.push_back (splice);
+    }
+
+    std::sort (splices.begin(), splices.end(), [] (const Splice& a, const Splice& b) { return a.id < b.id; });
+
+    const auto size = (juce::int64) data.getSize();
+    juce::int64 previousEnd = 0, newSize = size;
+    int previousId = -1;
+
+    for (auto& splice : splices)
+    {
+        if (splice.id == previousId || splice.region.start < previousEnd || splice.region.untouchedEnd > size)
+            return false;
+
+        previousId = splice.id;
+        previousEnd = splice.region.untouchedEnd;
+        newSize += (juce::int64) splice.record->getSize() - splice.region.length;
+    }
+
+    juce::MemoryBlock rebuilt ((size_t) newSize);
+    const auto* source = static_cast<const char*> (data.getData());
+    juce::int64 written = 0, read = 0;
+
+    const auto append = [&rebuilt, &written] (const void* bytes, juce::int64 length)
+    {
+        if (length > 0)
+            rebuilt.copyFrom (bytes, (int) written, (size_t) length);
+
+        written += length;
+    };
+
+    for (auto& splice : splices)
+    {
+        append (source + read, splice.region.start - read);
+        append (splice.record->getData(), (juce::int64) splice.record->getSize());
+        read = splice.region.start + splice.region.length;
+    }
+
+    append (source + read, size - read);
+    data = std::move (rebuilt);
+
+    if (! splices.empty())
+        ++changeCount;
+
+    // Each offset moves by the changes of every edited id below it.
+    auto* entries = offsets.getRawDataPointer();
+    juce::int64 delta = 0;
+    size_t next = 0;
+
+    for (int i = 0; i < offsets.size(); ++i)
+    {
+        for (; next < splices.size() && splices[next].id < i; ++next)
+            delta += (juce::int64) splices[next].record->getSize() - splices[next].region.length;
+
+        if (entries[i] != 0)
+            entries[i] = (int) (entries[i] + delta);
+    }
+
+    return true;
 }
 
 juce::int64 ObjBankData::findBodyEndByClosingTag (int id) const noexcept

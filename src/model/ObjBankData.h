@@ -34,6 +34,14 @@ struct BankGeometry
     static constexpr int bankTagsLength = 20;  // bank tag and end tag
 };
 
+// A record a bank is to take in place of the one it holds: its whole new
+// text, a name prefix included.
+struct RecordEdit
+{
+    int id = 0;
+    juce::MemoryBlock record;
+};
+
 // The record store of one bank: the bank's tagged text exactly as loaded and
 // a table of where each object id's record body begins. Records are read,
 // cut out and replaced in place; the text stays a complete bank text, so it
@@ -68,6 +76,12 @@ public:
     juce::MemoryBlock copyRecordRange (int id, int offset, int count) const;
     void removeRecord (int id);
     void replaceRecord (int id, const juce::MemoryBlock& body, const void* prefix, size_t prefixLength);
+
+    // Leaves the text and offsets exactly as replaceRecord would, called for
+    // each edit in its order; but where the edited records are distinct and
+    // lie apart in id order, the text is rebuilt once instead of moving the
+    // rest of the bank for each record.
+    void applyRecordEdits (const std::vector<RecordEdit>& edits);
     juce::String getRecordName (int id) const;
     juce::Array<int> listRecordIds (int mode, int value) const;
 
@@ -105,6 +119,9 @@ private:
     int offsetAt (juce::int64 id) const noexcept;
     juce::int64 findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept;
     juce::int64 findBodyEndByClosingTag (int id) const noexcept;
+    struct ReplacedRegion;
+    bool findReplacedRegion (int id, ReplacedRegion& region) const noexcept;
+    bool applyRecordEditsInOnePass (const std::vector<RecordEdit>& edits);
     void spliceRecord (int id, juce::int64 start, juce::int64 oldLength, const juce::MemoryBlock& newRecord);
     void shiftOffsetsAbove (int id, juce::int64 delta) noexcept;
     void writeIdDigits (int id) noexcept;

@@ -228,6 +228,54 @@ TEST_F (ObjectTransferTest, AlgorithmsAreStoredWithoutName)
     EXPECT_EQ (recordOf (149, 7), instrument.banks[149][7].data);
 }
 
+// However a range ends, the bank holds exactly what storing each record as
+// it came, and removing each refused one, would have made of it.
+TEST_F (ObjectTransferTest, RangeLeavesTheBankAsStoringEachRecordInTurnWould)
+{
+    struct Case
+    {
+        const char* name;
+        int rounds;   // exchange rounds before CANCEL; 0 runs the range to its end
+    };
+
+    const Case cases[] { { "whole range", 0 }, { "cancelled midway", 7 } };
+
+    for (auto& test : cases)
+    {
+        SCOPED_TRACE (test.name);
+        giveModelBank (138, { 1, 2, 3, 4, 5, 6, 7, 8 }, 300);
+        const std::map<int, int> sizes { { 1, 900 }, { 2, 40 }, { 3, 2500 }, { 4, 301 }, { 6, 120 }, { 8, 4400 } };
+        instrument.banks[138].clear();
+        for (auto [id, size] : sizes)
+            giveInstrumentObject (138, id, "Got " + juce::String (id), size);
+
+        auto expected = model.store.programBank->bank;
+
+        panel->configure (138, ProgBar::receiveMode, 0);
+        panel->fromField->setText ("1", false);
+        panel->toField->setText ("8", false);
+        panel->startTransfer();
+        exchange (test.rounds > 0 ? test.rounds : 100000);
+
+        const auto firstNotReceived = test.rounds > 0 ? receiver().currentId : 9;
+        panel->cancelButton->buttonClicked (panel->cancelButton->getInnerButton());
+
+        for (int id = 1; id < firstNotReceived; ++id)
+        {
+            if (const auto sent = sizes.find (id); sent != sizes.end())
+                expected.replaceRecord (id, named ("Got " + juce::String (id), instrument.banks[138][id].data), nullptr, 0);
+            else
+                expected.removeRecord (id);
+        }
+
+        if (test.rounds > 0)
+            EXPECT_TRUE (firstNotReceived > 2 && firstNotReceived < 8) << firstNotReceived;
+
+        EXPECT_EQ (model.store.programBank->bank.data, expected.data);
+        EXPECT_EQ (model.store.programBank->bank.offsets, expected.offsets);
+    }
+}
+
 //==============================================================================
 // What a cable or a confused instrument delivers: the transfer either gets
 // the object as sent or leaves the bank alone, and always comes to an end.

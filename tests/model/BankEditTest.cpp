@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 using fixtures::BankTextBuilder;
 using fixtures::BuiltBank;
@@ -165,6 +167,78 @@ TEST (BankEdits, ReplaceOfARecordStartingPastTheEndAppends)
     EXPECT_EQ (store.data.getSize(), before.getSize() + body.getSize());
     EXPECT_EQ (std::memcmp (static_cast<const char*> (store.data.getData()) + before.getSize(), body.getData(), body.getSize()), 0);
     EXPECT_EQ (store.offsets[5], nextOffset - oldLength + 25);
+}
+
+// A batch of records leaves the bank exactly as replacing them one by one in
+// the same order does, whatever the order, sizes and ids of the batch.
+TEST (BankEdits, BatchOfRecordsEndsAsReplacingOneByOne)
+{
+    struct Edit
+    {
+        int id, bodyLength;
+    };
+
+    struct Case
+    {
+        const char* name;
+        int typeCode;
+        std::vector<Edit> edits;
+        std::function<BuiltBank (int)> bank;
+    };
+
+    const auto standard = [] (int typeCode) { return buildBank (typeCode); };
+
+    // Record 3 stands behind record 4, so offsets 3 and 4 are not in id order.
+    const auto outOfOrder = [] (int typeCode)
+    {
+        BankTextBuilder builder (typeCode);
+        for (auto id : { 1, 2, 4, 3, 5, 6 })
+            builder.addRecord (id, makeNamedBody ("Record " + juce::String (id), 90 + 7 * id, id));
+        return builder.build();
+    };
+
+    // The text ends inside record 9.
+    const auto cut = [] (int typeCode)
+    {
+        auto bank = buildBank (typeCode);
+        bank.text.setSize ((size_t) bank.find (9)->bodyStart + 30);
+        return bank;
+    };
+
+    const Case cases[] {
+        { "a range growing and shrinking", 138, { { 1, 500 }, { 2, 20 }, { 3, 101 }, { 4, 4000 }, { 5, 0 }, { 6, 64 } }, standard },
+        { "out of order", 164, { { 9, 300 }, { 2, 45 }, { 5, 1200 }, { 1, 70 } }, standard },
+        { "records measured at their closing tag", 156, { { 6, 80 }, { 7, 500 }, { 10, 33 }, { 8, 90 } }, standard },
+        { "an id twice", 138, { { 3, 200 }, { 4, 10 }, { 3, 900 } }, standard },
+        { "ids without a record", 155, { { 0, 50 }, { 2, 300 }, { -3, 50 }, { 9000, 10 } }, standard },
+        { "records out of order in the text", 138, { { 2, 400 }, { 3, 50 }, { 4, 700 }, { 6, 30 } }, outOfOrder },
+        { "a cut text", 164, { { 8, 40 }, { 9, 100 }, { 10, 60 } }, cut },
+        { "a closing tag missing", 138, { { 4, 40 }, { 10, 100 } }, cut },
+    };
+
+    for (auto& test : cases)
+    {
+        SCOPED_TRACE (test.name);
+        const auto bank = test.bank (test.typeCode);
+        auto oneByOne = loadStore (test.typeCode, bank);
+        auto batched = loadStore (test.typeCode, bank);
+        std::vector<RecordEdit> edits;
+
+        for (auto& edit : test.edits)
+        {
+            auto record = makeNamedBody ("New " + juce::String (edit.id), edit.bodyLength, edit.bodyLength);
+            oneByOne.replaceRecord (edit.id, record, nullptr, 0);
+            edits.push_back ({ edit.id, std::move (record) });
+        }
+
+        batched.applyRecordEdits (edits);
+
+        EXPECT_EQ (batched.data, oneByOne.data);
+        EXPECT_EQ (batched.offsets, oneByOne.offsets);
+        // Quit writes a bank only when it changed: a batch that changed the
+        // text must say so as the single edits do.
+        EXPECT_EQ (batched.changedSinceWritten(), oneByOne.changedSinceWritten());
+    }
 }
 
 //==============================================================================

@@ -99,6 +99,7 @@ namespace
             { "logo_wordmark.png", { 500, 72, false } },
             { "footer_strip.png", { 10, 68, false } },
             { "about_picture.png", { 2048, 1536, false } },
+            { "about_picture_1024.png", { 1024, 768, false } },
             { "wintool_strip.png", { 53, 17, false } },
             { "wintool_strip_lit.png", { 53, 17, false } },
             { "panel_texture.png", { 1009, 114, false } },
@@ -215,6 +216,22 @@ TEST (EmbeddedImages, PictureAtSizeDrawsAsTheWholePictureDrawnIntoThatArea)
         EXPECT_EQ (differing, 0);
         EXPECT_EQ (getEmbeddedImageAtSize (c.name, c.width, c.height).getPixelData(), sized.getPixelData());
     }
+}
+
+// The About panel draws the copy reduced when the pictures were drawn; it
+// must be the very picture that reducing the whole one at start-up gives.
+TEST (EmbeddedImages, ReducedAboutPictureIsTheWholeOneReduced)
+{
+    const auto carried = getEmbeddedImage ("about_picture_1024.png");
+    const auto reduced = getEmbeddedImageAtSize ("about_picture.png", 1024, 768);
+    ASSERT_EQ (carried.getBounds(), reduced.getBounds());
+
+    int differing = 0;
+    for (int y = 0; y < reduced.getHeight(); ++y)
+        for (int x = 0; x < reduced.getWidth(); ++x)
+            differing += carried.getPixelAt (x, y) != reduced.getPixelAt (x, y) ? 1 : 0;
+
+    EXPECT_EQ (differing, 0);
 }
 
 TEST (EmbeddedImages, PictureAtSizeIsInvalidForUnknownNamesAndEmptySizes)

@@ -84,6 +84,22 @@ namespace
         g.fillRect (224.0f, 1220.0f, 1600.0f, 4.0f);
     }
 
+    constexpr int aboutWidth = 2048, aboutHeight = 1536;
+
+    // The About picture at the size its panel draws it: the whole picture
+    // drawn scaled into the smaller image, exactly as the application would
+    // reduce it at every start-up.
+    void aboutPictureReduced (juce::Graphics& g, int w, int h)
+    {
+        juce::Image picture (juce::Image::RGB, aboutWidth, aboutHeight, true);
+        {
+            juce::Graphics full (picture);
+            aboutPicture (full, aboutWidth, aboutHeight);
+        }
+        g.drawImageTransformed (picture, juce::AffineTransform::scale ((float) w / (float) aboutWidth,
+                                                                       (float) h / (float) aboutHeight));
+    }
+
     // Three round buttons (close red, minimise amber, full screen green),
     // 16 pixels apart at x 0, 18 and 34; lit, they brighten and show their sign.
     void drawWindowTools (juce::Graphics& g, bool lit)
@@ -126,7 +142,8 @@ void addShellImages (std::vector<ImageRecipe>& all)
     all.insert (all.end(), {
         { "logo_wordmark.png", 500, 72, false, "the maker's wordmark TESSARON in white spaced capitals on black", "main window, top right of the app bar", wordmark },
         { "footer_strip.png", 10, 68, false, "vertical shading strip, dark grey to black, a line at row 48", "main window footer", footerStrip },
-        { "about_picture.png", 2048, 1536, false, "dark blue panel: TESSARON, the product name V5310-61 Controller, a tag line and the instrument", "About panel", aboutPicture },
+        { "about_picture.png", aboutWidth, aboutHeight, false, "dark blue panel: TESSARON, the product name V5310-61 Controller, a tag line and the instrument", "About panel", aboutPicture },
+        { "about_picture_1024.png", 1024, 768, false, "the About picture reduced to half its size", "About panel", aboutPictureReduced },
         { "wintool_strip.png", 53, 17, false, "three round buttons: red, amber, green", "window-tool strip of the main and library windows", windowTools },
         { "wintool_strip_lit.png", 53, 17, false, "the three buttons lit, with their signs (x, -, +)", "window-tool strip of the main and library windows", windowToolsLit },
     });

@@ -1,15 +1,23 @@
 // Starts a program and measures it on the X display: milliseconds from exec
-// to the first capture in which the window area no longer shows the root
-// colour, the resident memory 2 s after that, and milliseconds from SIGINT to
+// to the first drawing in the window area that no longer shows the root
+// colour, the resident memory at that moment, and milliseconds from SIGINT to
 // the program's exit. Prints "startup_ms rss_kb shutdown_ms exit_status".
+//
+// The probe sleeps in poll() on the display connection and learns of each
+// drawing from the X Damage extension, so it asks the display server for
+// nothing while the program starts; only a damaged rectangle inside the
+// window area costs one grab of a single row of it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -19,29 +27,14 @@ namespace
 {
     using Clock = std::chrono::steady_clock;
 
-    constexpr int pollPauseMs = 5;
+    // Where both measured programs put their window.
+    constexpr int areaX = 100, areaY = 0, areaWidth = 1024, areaHeight = 768;
+    constexpr double giveUpMs = 30000.0;
+    constexpr int settleSeconds = 2;
 
     double millisecondsSince (Clock::time_point start)
     {
         return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
-    }
-
-    // Whether any sampled pixel of the area differs from the root colour.
-    bool areaIsPainted (Display* display, Window root, unsigned long rootPixel)
-    {
-        XImage* image = XGetImage (display, root, 100, 0, 1024, 768, AllPlanes, ZPixmap);
-
-        if (image == nullptr)
-            return false;
-
-        bool painted = false;
-
-        for (int y = 0; y < 768 && ! painted; y += 4)
-            for (int x = 0; x < 1024 && ! painted; x += 4)
-                painted = (XGetPixel (image, x, y) & 0xffffff) != (rootPixel & 0xffffff);
-
-        XDestroyImage (image);
-        return painted;
     }
 
     long residentKilobytes (pid_t pid)
@@ -54,6 +47,68 @@ namespace
                 return std::strtol (line.c_str() + 6, nullptr, 10);
 
         return -1;
+    }
+
+    unsigned long readRootPixel (Display* display, Window root)
+    {
+        XImage* image = XGetImage (display, root, 0, 0, 1, 1, AllPlanes, ZPixmap);
+        const auto pixel = XGetPixel (image, 0, 0) & 0xffffff;
+        XDestroyImage (image);
+        return pixel;
+    }
+
+    // Whether the middle row of a damaged rectangle, clipped to the window
+    // area, holds any pixel other than the root colour.
+    bool damageShowsDrawing (Display* display, Window root, unsigned long rootPixel, const XRectangle& damaged)
+    {
+        const int left = std::max ((int) damaged.x, areaX);
+        const int right = std::min ((int) damaged.x + (int) damaged.width, areaX + areaWidth);
+        const int top = std::max ((int) damaged.y, areaY);
+        const int bottom = std::min ((int) damaged.y + (int) damaged.height, areaY + areaHeight);
+
+        if (left >= right || top >= bottom)
+            return false;
+
+        XImage* row = XGetImage (display, root, left, (top + bottom) / 2, (unsigned) (right - left), 1, AllPlanes, ZPixmap);
+
+        if (row == nullptr)
+            return false;
+
+        bool drawn = false;
+
+        for (int x = 0; x < right - left && ! drawn; ++x)
+            drawn = (XGetPixel (row, x, 0) & 0xffffff) != rootPixel;
+
+        XDestroyImage (row);
+        return drawn;
+    }
+
+    // Waits for the first drawing in the window area; false when none came in time.
+    bool waitForFirstDrawing (Display* display, Window root, int damageEventBase, Clock::time_point started)
+    {
+        const auto rootPixel = readRootPixel (display, root);
+        pollfd connection { ConnectionNumber (display), POLLIN, 0 };
+
+        while (millisecondsSince (started) < giveUpMs)
+        {
+            while (XPending (display) > 0)
+            {
+                XEvent event;
+                XNextEvent (display, &event);
+
+                if (event.type != damageEventBase + XDamageNotify)
+                    continue;
+
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&> (event);
+
+                if (damageShowsDrawing (display, root, rootPixel, damage.area))
+                    return true;
+            }
+
+            poll (&connection, 1, 100);
+        }
+
+        return false;
     }
 }
 
@@ -73,10 +128,17 @@ int main (int argc, char** argv)
         return 2;
     }
 
+    int damageEventBase = 0, damageErrorBase = 0;
+
+    if (! XDamageQueryExtension (display, &damageEventBase, &damageErrorBase))
+    {
+        std::fprintf (stderr, "the display has no Damage extension\n");
+        return 2;
+    }
+
     const Window root = DefaultRootWindow (display);
-    XImage* before = XGetImage (display, root, 0, 0, 1, 1, AllPlanes, ZPixmap);
-    const unsigned long rootPixel = XGetPixel (before, 0, 0);
-    XDestroyImage (before);
+    XDamageCreate (display, root, XDamageReportRawRectangles);
+    XSync (display, False);
 
     const auto started = Clock::now();
     const pid_t child = fork();
@@ -88,22 +150,15 @@ int main (int argc, char** argv)
     }
 
     double startupMs = -1.0;
+    long rssKb = -1;
 
-    while (millisecondsSince (started) < 30000.0)
+    if (waitForFirstDrawing (display, root, damageEventBase, started))
     {
-        if (areaIsPainted (display, root, rootPixel))
-        {
-            startupMs = millisecondsSince (started);
-            break;
-        }
-
-        // Polling without a pause would keep the display server from serving
-        // the program being measured.
-        std::this_thread::sleep_for (std::chrono::milliseconds (pollPauseMs));
+        startupMs = millisecondsSince (started);
+        rssKb = residentKilobytes (child);
     }
 
-    std::this_thread::sleep_for (std::chrono::seconds (2));
-    const long rssKb = residentKilobytes (child);
+    std::this_thread::sleep_for (std::chrono::seconds (settleSeconds));
 
     const auto stopping = Clock::now();
     kill (child, SIGINT);
