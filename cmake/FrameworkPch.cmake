@@ -3,7 +3,15 @@
 # target reuses (v5310_framework_pch); the test support library makes a second
 # one with GoogleTest added, which the test programs reuse. Sources still
 # include what they use, so a build with V5310_PCH=OFF compiles the same code.
-option(V5310_PCH "Precompile the framework's headers once per build folder" ON)
+# On by default with clang, whose precompiled header (about 60 MB) is read
+# lazily; GCC's is about 300 MB, mapped whole by every file and hashed whole by
+# ccache on every lookup, which costs about what it saves.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(v5310_pch_default ON)
+else()
+    set(v5310_pch_default OFF)
+endif()
+option(V5310_PCH "Precompile the framework's headers once per build folder" ${v5310_pch_default})
 
 set(v5310_framework_headers
     <juce_core/juce_core.h>
