@@ -132,6 +132,8 @@ namespace
 
         edit.changedParts.append (ObjProgramEditClass::padsChanged);
         edit.sendChangeMessage();
+    }
+
     // A picker as its opener shows it in the main window, the row of id
     // selected and, when asked, a number typed on its pad.
     bool savePicker (MainComp& main, TemplateSelClass& picker, int id, std::initializer_list<int> typed,
@@ -264,24 +266,24 @@ int main (int argc, char** argv)
 
         loadSixZoneSetup (model);
         {
-            SetupEdit editor (&model);
-            main->addAndMakeVisible (editor);
-            editor.showSetup (12, 0, 64, 1024, 704);
+            SetupEdit setupEditor (&model);
+            main->addAndMakeVisible (setupEditor);
+            setupEditor.showSetup (12, 0, 64, 1024, 704);
             pump (200);
-            saved = save (editor, folder.getChildFile ("setup_zone_active.png")) && saved;
+            saved = save (setupEditor, folder.getChildFile ("setup_zone_active.png")) && saved;
 
-            editor.selectZone (1);
+            setupEditor.selectZone (1);
             pump (200);
-            saved = save (editor, folder.getChildFile ("setup_zone_muted.png")) && saved;
+            saved = save (setupEditor, folder.getChildFile ("setup_zone_muted.png")) && saved;
 
-            editor.selectZone (3);
-            editor.buildPage (editor.currentZone, SetupEdit::mixPageNumber);
-            if (editor.reloadBar != nullptr)
-                editor.reloadBar->filled = 1;
+            setupEditor.selectZone (3);
+            setupEditor.buildPage (setupEditor.currentZone, SetupEdit::mixPageNumber);
+            if (setupEditor.reloadBar != nullptr)
+                setupEditor.reloadBar->filled = 1;
             pump (200);
-            saved = save (editor, folder.getChildFile ("setup_mix_reload.png")) && saved;
-            editor.endZoneReload();
-            main->removeChildComponent (&editor);
+            saved = save (setupEditor, folder.getChildFile ("setup_mix_reload.png")) && saved;
+            setupEditor.endZoneReload();
+            main->removeChildComponent (&setupEditor);
         }
         {
             ZonesArray table (&model, true);
