@@ -70,7 +70,7 @@ SetupEdit::SetupEdit (MidiCntrState* modelToUse)
 
     infoPanel = std::make_unique<InfoDescClass> (11, true, true, model);
     addChildComponent (*infoPanel);
-    infoPanel->backgroundColour = juce::Colour (0x22000000);
+    infoPanel->backgroundColour = 0x22000000;
     infoPanel->setVisible (true);
 
     // Registered last, so no change of the setup reaches a half-built editor.

@@ -15,6 +15,8 @@ public:
 
     // Shows the description entry (type 128) of a program info block.
     void setProgramInfoData (const juce::MemoryBlock& info);
+    // A setup's info block: nothing is shown until the real panel comes.
+    void setInfoData (const juce::MemoryBlock&) {}
 
     void paint (juce::Graphics& g) override;
 
