@@ -69,6 +69,13 @@ void LCD_Comp::setEntryValue (int value)
     repaint();
 }
 
+void LCD_Comp::clearEntry()
+{
+    entryMode = false;
+    entryValue = 0;
+    repaint();
+}
+
 //==============================================================================
 juce::String LCD_Comp::getCategoryName (int m)
 {

@@ -26,6 +26,10 @@ public:
                      const juce::String& line2, const juce::String& line3, const juce::String& line4);
     void setNumber (int number);
     void setEntryValue (int value);
+    // The number typed so far; 0 when nothing is typed.
+    int getEntryValue() const noexcept { return entryValue; }
+    // Forgets the typed number and shows the content again, unchanged.
+    void clearEntry();
 
     // "PIANO" ... "MISC" for 0-13, any other number in decimal.
     static juce::String getCategoryName (int mainCategory);

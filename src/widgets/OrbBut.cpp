@@ -28,9 +28,10 @@ OrbBut::OrbBut (const juce::String& caption, int id, int requestedStyle, bool wi
       text (caption),
       style (storedStyle (requestedStyle)),
       fontSize (sizeOfFont),
-      hasLed (style == imageStyle),
       noPressedLook (withoutPressedLook)
 {
+    hasLed = style == imageStyle;
+
     if (style == imageStyle)
     {
         body = getEmbeddedImage ("btn6_body.png");

@@ -52,6 +52,9 @@ public:
     // Owners write these directly: setLed for the LED, textColour then repaint.
     bool ledOn = false;
     juce::Colour textColour { 0xffffffff };
+    // Whether the face carries an LED at all: style 6 starts with one; a
+    // keypad or action key clears it and then never shows a lamp.
+    bool hasLed = false;
 
 private:
     void paintImageStyle (juce::Graphics& g) const;
@@ -67,7 +70,6 @@ private:
     const int style;
     const float fontSize;
     std::unique_ptr<juce::TextButton> innerButton;
-    const bool hasLed;
     const bool noPressedLook;
     juce::Rectangle<int> area;
     bool pressed = false;

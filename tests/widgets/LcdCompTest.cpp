@@ -47,6 +47,13 @@ TEST (LcdCompTest, NumberAndEntryTexts)
     lcd.setNumber (3);
     EXPECT_FALSE (lcd.isInEntryMode());
     EXPECT_EQ (lcd.getShownNumber(), "3");
+
+    lcd.setEntryValue (42);
+    EXPECT_EQ (lcd.getEntryValue(), 42);
+    lcd.clearEntry();
+    EXPECT_FALSE (lcd.isInEntryMode());
+    EXPECT_EQ (lcd.getEntryValue(), 0);
+    EXPECT_EQ (lcd.getShownNumber(), "3");
 }
 
 TEST (LcdCompTest, CategoryNamesAndCells)

@@ -216,6 +216,10 @@ TEST (OrbBut, Style6DrawsA100PixelBodyTheCapAtTheRightEdgeAndTheLed)
 
     const auto pressed = paintPressed (*button, true);
     EXPECT_FALSE (sameArea (lit, { 0, 20, 100, 20 }, pressed, { 0, 20 }, 0));
+
+    button->hasLed = false; // a keypad key: no lamp, lit or not
+    const auto withoutLamp = paint (*button);
+    EXPECT_TRUE (isBlank (withoutLamp, { 100, 20, 15, 20 }));
 }
 
 TEST (OrbBut, Style6CaptionSitsAboveATallFaceAndInsideALowOne)

@@ -7,13 +7,18 @@
 namespace WidgetTest
 {
     inline juce::MouseEvent mouseAt (juce::Component& component, float x, float y,
-                                     juce::Point<float> downPosition = {})
+                                     juce::Point<float> downPosition = {},
+                                     juce::ModifierKeys modifiers = {})
     {
         const auto now = juce::Time::getCurrentTime();
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
-                                 { x, y }, juce::ModifierKeys(), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 { x, y }, modifiers, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                                  &component, &component, now, downPosition, now, 1, false);
     }
+
+    // The two ways of asking for a pop-up menu: the right button, or a click with control held.
+    inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };
+    inline const juce::ModifierKeys controlClick { juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
 
     inline void wheel (juce::Component& component, float deltaY)
     {

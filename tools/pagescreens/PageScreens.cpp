@@ -1,8 +1,7 @@
-// Opens the main window, shows the mixer with notes lighting two meters, the
-// controllers page with some values, the program editor on a 10-layer mono
-// program scrolled down, and its pad panel in "Note/Chords" with "Per Note"
-// velocities, and saves each window content as a PNG into the folder given
-// as the first argument.
+// Opens the main window, shows one page after another on the factory banks
+// and on small made-up programs (the mixer, the controllers page, the
+// pickers, the program editor and its panels) and saves each window content
+// as a PNG into the folder given as the first argument.
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -14,6 +13,9 @@
 #include "widgets/WidgetTestSupport.h"
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
+#include "pickers/ObjectPickers.h"
+#include "pickers/OrbGrid_Prg.h"
+#include "pickers/PickerPreparation.h"
 #include "support/RealDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,9 +30,16 @@ namespace
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
     }
 
+    bool saveImage (const juce::Image& image, const juce::File& file);
+
     bool save (juce::Component& content, const juce::File& file)
     {
         const auto image = content.createComponentSnapshot (content.getLocalBounds());
+        return saveImage (image, file);
+    }
+
+    bool saveImage (const juce::Image& image, const juce::File& file)
+    {
         file.deleteFile();
         juce::FileOutputStream stream (file);
         return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
@@ -89,6 +98,35 @@ namespace
 
         edit.changedParts.append (ObjProgramEditClass::padsChanged);
         edit.sendChangeMessage();
+    // A picker as its opener shows it in the main window, the row of id
+    // selected and, when asked, a number typed on its pad.
+    bool savePicker (MainComp& main, TemplateSelClass& picker, int id, std::initializer_list<int> typed,
+                     const juce::File& file)
+    {
+        main.addChildComponent (picker);
+        preparePickerForShow (picker, 0, id, main.getWidth(), main.getHeight());
+
+        for (int digit : typed)
+            for (int i = 0; i < picker.getKeypadCount(); ++i)
+                if (auto* key = picker.getKeypadButton (i); key->getButtonId() == digit)
+                    picker.buttonClicked (key, digit);
+
+        pump (100);
+        const bool saved = save (main, file);
+        main.removeChildComponent (&picker);
+        return saved;
+    }
+
+    // The touch-style program list's grid as its window sets it up, scrolled
+    // a little with one program selected.
+    juce::Image paintProgramGrid (ObjBankData& programs)
+    {
+        OrbGrid_Prg grid (&programs);
+        grid.applyProgramListLook();
+        grid.setBounds (0, 0, 330, 58 * 9);
+        grid.setContent (4, 0);
+        grid.selectIndex (12);
+        return grid.createComponentSnapshot (grid.getLocalBounds());
     }
 }
 
@@ -151,8 +189,25 @@ int main (int argc, char** argv)
         main->controls->showModWheel (0, 90);
         pump (200);
         saved = save (*main, folder.getChildFile ("controllers.png")) && saved;
-
         main->openControllers (false);
+
+        {
+            SngSelClass songs (&model);
+            AlgSelClass algorithms (&model);
+            PatInSelClass intonation (&model);
+            PatShSelClass shiftPatterns (&model);
+            KmpSelClass keyMaps (&model);
+            PatVlSelClass velocityPatterns (&model);
+            saved = savePicker (*main, songs, 1, {}, folder.getChildFile ("picker-songs.png")) && saved;
+            saved = savePicker (*main, algorithms, 1, {}, folder.getChildFile ("picker-algorithms.png")) && saved;
+            saved = savePicker (*main, intonation, 3, {}, folder.getChildFile ("picker-intonation.png")) && saved;
+            saved = savePicker (*main, shiftPatterns, 20, { 1, 2 }, folder.getChildFile ("picker-shift-patterns.png")) && saved;
+            saved = savePicker (*main, keyMaps, 2, {}, folder.getChildFile ("picker-key-maps.png")) && saved;
+            saved = savePicker (*main, velocityPatterns, 5, {}, folder.getChildFile ("picker-velocity-patterns.png")) && saved;
+        }
+
+        saved = saveImage (paintProgramGrid (model.store.programBank->bank), folder.getChildFile ("program-grid.png")) && saved;
+
         auto& edit = *model.store.programEdits[0];
         edit.setData (tenLayerProgram());
         auto editor = std::make_unique<ProgramEdit> (&processor);
