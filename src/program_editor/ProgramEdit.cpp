@@ -12,7 +12,7 @@
 #include "program_editor/ValueEntryEvents.h"
 #include "program_editor/stand_ins/Arp_Cont.h"
 #include "program_editor/stand_ins/Edit_Arp.h"
-#include "program_editor/stand_ins/InfoDescClass.h"
+#include "program_editor/InfoDescClass.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/OrbBut.h"
 
