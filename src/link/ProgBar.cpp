@@ -527,6 +527,8 @@ void ProgBar::storeObject (const juce::MemoryBlock& object)
         holder->bank.replaceRecord (fifo.currentId, object, namePrefix.getData(), namePrefix.getSize());
     }
 
+    ++fifo.storedCount;
+
     if (fifo.objectType == setups)
         checkQueue.add ((juce::uint16) fifo.currentId);
 }

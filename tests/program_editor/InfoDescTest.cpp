@@ -1,5 +1,6 @@
 #include "program_editor/ProgramEditFixture.h"
 
+#include "program_editor/HexBlock.h"
 #include "link/ObjectMessages.h"
 #include "program_editor/DescriptionBlocks.h"
 #include "program_editor/InfoDescClass.h"
@@ -7,21 +8,6 @@
 
 namespace
 {
-    // "0102 03" -> 01 02 03: blanks only group the bytes.
-    juce::MemoryBlock hexBlock (const juce::String& hex)
-    {
-        const auto digits = hex.removeCharacters (" ");
-        juce::MemoryBlock block;
-
-        for (int i = 0; i + 1 < digits.length(); i += 2)
-        {
-            const auto byte = (juce::uint8) digits.substring (i, i + 2).getHexValue32();
-            block.append (&byte, 1);
-        }
-
-        return block;
-    }
-
     juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
     juce::String hexOf (const juce::MemoryBlock& block)
