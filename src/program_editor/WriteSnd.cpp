@@ -367,6 +367,8 @@ void WriteSnd::finishFetchBack()
 
     failureBox = std::make_unique<Message_Box> (notConfirmedText, failureContext, getWidth(), getHeight());
     failureBox->addListener (this);
+    // Over the description panel too, which text entry leaves on top.
+    failureBox->setAlwaysOnTop (true);
     addAndMakeVisible (*failureBox);
 }
 
@@ -391,6 +393,7 @@ void WriteSnd::openRenameBox (const juce::String& currentName)
     renameBox = std::make_unique<RenameCnt>();
     renameParts = std::make_unique<RenameBoxParts> (buildRenameBox (*renameBox, newName, this));
     renameBox->setTopLeftPosition (display->getX(), display->getY() + 10);
+    renameBox->setAlwaysOnTop (true);
     addAndMakeVisible (*renameBox);
     renameOpen = true;
 }
