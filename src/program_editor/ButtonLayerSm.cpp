@@ -96,13 +96,8 @@ void ButtonLayerSm::paint (juce::Graphics& g)
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
     g.drawText (layerName, 32, 6, 150, 20, juce::Justification::centredLeft, true);
 
-    g.drawImage (keyStrip, keyStripArea.getX(), keyStripArea.getY(), keyStripArea.getWidth(), keyStripArea.getHeight(),
-                 0, 0, 301, 17);
-    g.setColour (juce::Colour (0x66000000));
-    g.fillRect (keyStripArea.getX(), keyStripArea.getY(), ButtonLayerClass::keyStripX (controls[keyZoneLow]->getValue()),
-                keyStripArea.getHeight());
-    g.fillRect (keyStripArea.getX() + ButtonLayerClass::keyStripX (controls[keyZoneHigh]->getValue() + 1),
-                keyStripArea.getY(), keyStripArea.getWidth(), keyStripArea.getHeight());
+    ButtonLayerClass::paintKeyRange (g, keyStrip, keyStripArea, controls[keyZoneLow]->getValue(),
+                                     controls[keyZoneHigh]->getValue());
 
     g.setColour (juce::Colour (0xffdddddd));
     g.drawText (juce::String (layerIndex + 1) + ".", 8, 6, 100, 20, juce::Justification::centredLeft, false);
