@@ -1,5 +1,6 @@
 #include "app/MainComp.h"
 
+
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
@@ -9,6 +10,8 @@
 #include "performance/WheelCnt.h"
 #include "link/MIDI_Setup.h"
 #include "link/RecTrn.h"
+#include "program_editor/Prg_Copy.h"
+#include "program_editor/WriteSnd.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
@@ -110,6 +113,8 @@ void MainComp::deletePages()
     deletePage (midiSetup);
     deletePage (aboutPanel);
     deletePage (transferDialog);
+    deletePage (writeDialog);
+    deletePage (layerCopyDialog);
     deletePage (appBar);
     deletePage (footer);
 }

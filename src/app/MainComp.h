@@ -14,6 +14,8 @@ class ChMixerComp;
 class KeyBrd;
 class kontrols;
 class MIDI_Setup;
+class Prg_Copy;
+class WriteSnd;
 class RecTrn;
 class MidiCntrState;
 class ZephynAudioProcessor;
@@ -69,6 +71,14 @@ public:
     // (once), false deletes it.
     void openTransferDialog (bool show, int mode);
 
+    // The write dialog of a program (kind 11) or the current setup (kind
+    // 114): true builds it (once) and shows it over the whole window, false
+    // deletes it after a write and refreshes what shows the written id.
+    void openWriteDialog (bool show, int kind, int channel, int id, int mode);
+    // The layer copy dialog into targetLayer of a channel's program: true
+    // builds and shows it, false deletes it.
+    void openLayerCopyDialog (bool show, int channel, int targetLayer);
+
     // With true, opens the library manager window or brings it to the front.
     void openLibraryManager (bool show);
 
@@ -94,6 +104,9 @@ public:
     bool midiSetupShown = false;
     RecTrn* transferDialog = nullptr;
     bool transferDialogShown = false;
+    WriteSnd* writeDialog = nullptr;
+    bool writeDialogShown = false;
+    Prg_Copy* layerCopyDialog = nullptr;
     AboutPanel* aboutPanel = nullptr;
     bool aboutShown = false;
 
@@ -121,6 +134,8 @@ private:
 
     bool handleKeyboardPanelReport (juce::ChangeBroadcaster* source);
     void handleFooterReport();
+    void handleWriteDialogReport();
+    void handleLayerCopyReport();
 
     void handleStateEvent (int word);
     void handleParameterEvent (int row, int value);

@@ -11,6 +11,8 @@
 #include "performance/WheelCnt.h"
 #include "link/MIDI_Setup.h"
 #include "link/RecTrn.h"
+#include "program_editor/Prg_Copy.h"
+#include "program_editor/WriteSnd.h"
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 #include "widgets/OrbBut.h"
@@ -86,6 +88,18 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (transferDialog->exitCode == RecTrn::exitButtonId)
             openTransferDialog (false, 0);
 
+        return;
+    }
+
+    if (writeDialog != nullptr && source == writeDialog)
+    {
+        handleWriteDialogReport();
+        return;
+    }
+
+    if (layerCopyDialog != nullptr && source == layerCopyDialog)
+    {
+        handleLayerCopyReport();
         return;
     }
 

@@ -74,6 +74,9 @@ public:
     // into one change message whose code is 2012; owners waiting for the end of
     // a transfer compare this count instead of trusting the code alone.
     int stopCount = 0;
+    // How many objects a transfer stored in their banks: an owner that
+    // compares it with its value at a request learns whether the object came.
+    int storedCount = 0;
     // Messages dropped because too many waited.
     int droppedCount = 0;
     // The millisecond counter at the last request or message.

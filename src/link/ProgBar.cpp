@@ -540,6 +540,8 @@ void ProgBar::storeObject (const juce::MemoryBlock& object)
         holder->bank.replaceRecord (fifo.currentId, record, nullptr, 0);
     }
 
+    ++fifo.storedCount;
+
     if (fifo.objectType == setups)
         checkQueue.add ((juce::uint16) fifo.currentId);
 }

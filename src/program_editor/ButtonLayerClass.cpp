@@ -125,18 +125,19 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
 }
 
-void ButtonLayerClass::paintKeyStrip (juce::Graphics& g)
+void ButtonLayerClass::paintKeyRange (juce::Graphics& g, const juce::Image& strip, juce::Rectangle<int> area, int low,
+                                      int high)
 {
-    g.drawImage (keyStrip, keyStripArea.getX(), keyStripArea.getY(), keyStripArea.getWidth(), keyStripArea.getHeight(),
-                 0, 0, 301, 17);
-
-    const auto low = controls[keyZoneLow]->getValue();
-    const auto high = controls[keyZoneHigh]->getValue();
+    g.drawImage (strip, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, 301, 17);
 
     g.setColour (juce::Colour (0x66000000));
-    g.fillRect (keyStripArea.getX(), keyStripArea.getY(), keyStripX (low), keyStripArea.getHeight());
-    g.fillRect (keyStripArea.getX() + keyStripX (high + 1), keyStripArea.getY(), keyStripArea.getWidth(),
-                keyStripArea.getHeight());
+    g.fillRect (area.getX(), area.getY(), keyStripX (low), area.getHeight());
+    g.fillRect (area.getX() + keyStripX (high + 1), area.getY(), area.getWidth(), area.getHeight());
+}
+
+void ButtonLayerClass::paintKeyStrip (juce::Graphics& g)
+{
+    paintKeyRange (g, keyStrip, keyStripArea, controls[keyZoneLow]->getValue(), controls[keyZoneHigh]->getValue());
 }
 
 void ButtonLayerClass::paint (juce::Graphics& g)

@@ -32,6 +32,8 @@ public:
     static juce::String layerNameOf (const juce::MemoryBlock& layer, const juce::String& keyMapText);
     // Where note n lies on the 28-pixel-per-octave keyboard strip.
     static int keyStripX (int note) noexcept;
+    // The keyboard strip in area, darkened outside the key range low-high.
+    static void paintKeyRange (juce::Graphics& g, const juce::Image& strip, juce::Rectangle<int> area, int low, int high);
 
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}

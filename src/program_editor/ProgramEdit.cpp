@@ -12,7 +12,7 @@
 #include "program_editor/ValueEntryEvents.h"
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
-#include "program_editor/stand_ins/InfoDescClass.h"
+#include "program_editor/InfoDescClass.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/OrbBut.h"
 

@@ -6,7 +6,7 @@
 #include "setup_editor/Setp_Zone.h"
 #include "setup_editor/StandInCommonPages.h"
 #include "setup_editor/StandInControllerPages.h"
-#include "program_editor/stand_ins/InfoDescClass.h"
+#include "program_editor/InfoDescClass.h"
 #include "widgets/EventCode.h"
 #include "widgets/ListenerInterfaces.h"
 

@@ -43,6 +43,12 @@ public:
     // The number field as it shows now.
     const juce::String& getShownNumber() const noexcept { return entryMode ? entryText : numberText; }
     bool isInEntryMode() const noexcept { return entryMode; }
+    // The content as last set (the number without a typed entry).
+    int getNumber() const noexcept       { return number; }
+    int getMainCategory() const noexcept { return mainCategory; }
+    int getSubCategory() const noexcept  { return subCategory; }
+    const juce::String& getNameLine() const noexcept  { return line1; }
+    const juce::String& getSecondLine() const noexcept { return line2; }
     bool isPressed() const noexcept     { return pressed; }
     int getDisplayX() const noexcept    { return displayX; }
     int getDisplayY() const noexcept    { return displayY; }

@@ -3,22 +3,20 @@
 // and the editors) and saves each window content as a PNG into the folder
 // given as the first argument.
 #include "ArpEditorScreens.h"
-// Opens the main window, shows the mixer with notes lighting two meters,
-// the controllers page with some values, the six number-pad pickers over the
-// factory banks and a touch-style program list, and saves each window content
-// as a PNG into the folder given as the first argument.
-// Opens the main window, shows the mixer with notes lighting two meters, the
-// controllers page with some values, the setup editor (an active and a muted
-// zone, the MIX page reading its zones) and the zone table choosing a zone,
-// and saves each as a PNG into the folder given as the first argument.
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
 #include "model/RawBytes.h"
+#include "program_editor/ButtonLayerSm.h"
+#include "program_editor/InfoDescClass.h"
 #include "program_editor/LayerSumCont.h"
+#include "program_editor/LayerSumSm.h"
+#include "program_editor/Prg_Copy.h"
 #include "program_editor/ProgramEdit.h"
+#include "program_editor/WriteSnd.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/OrbBut.h"
+#include "widgets/RenameCnt.h"
 #include "widgets/WidgetTestSupport.h"
 #include "performance/ChMixerComp.h"
 #include "performance/kontrols.h"
@@ -77,6 +75,76 @@ namespace
         file.deleteFile();
         juce::FileOutputStream stream (file);
         return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+    }
+
+    // A program info block whose description has two lines.
+    juce::MemoryBlock programInfo (const juce::String& description)
+    {
+        juce::MemoryOutputStream out;
+        const juce::uint8 header[] { 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0x80, 0, 0, 0, (juce::uint8) description.length() };
+        out.write (header, sizeof (header));
+        out << description;
+        return out.getMemoryBlock();
+    }
+
+    void closeWriteDialog (MainComp& main)
+    {
+        main.writeDialog->events.add ((EventCode) WriteSnd::cancelledEvent << 48);
+        main.writeDialog->sendChangeMessage();
+        pump (100);
+    }
+
+    // The write dialog of a program (with its rename box, its description
+    // entry and the message of an unconfirmed write), of a setup, and the
+    // layer copy dialog after a copy.
+    bool saveProgramDialogs (MainComp& main, MidiCntrState& model, const juce::File& folder)
+    {
+        bool saved = true;
+        model.keyboardChannel = 1;
+        auto& edit = *model.store.programEdits[0];
+
+        main.openWriteDialog (true, WriteSnd::programKind, 0, 1, WriteSnd::writeMode);
+        edit.infoData = programInfo ("A bright grand for ballads@with a soft release");
+        edit.changedParts.append (ObjProgramEditClass::infoChanged);
+        edit.sendChangeMessage();
+        pump (200);
+        saved = save (main, folder.getChildFile ("write_program.png")) && saved;
+
+        auto& dialog = *main.writeDialog;
+        dialog.openRenameBox (dialog.display->getNameLine());
+        pump (100);
+        saved = save (main, folder.getChildFile ("write_rename.png")) && saved;
+        dialog.renameBox = nullptr;
+
+        dialog.infoPanel->mouseDown (WidgetTest::mouseAt (*dialog.infoPanel, 5.0f, 5.0f));
+        pump (100);
+        saved = save (main, folder.getChildFile ("write_description.png")) && saved;
+        dialog.infoPanel->buttonClicked (dialog.infoPanel->cancelButton.get(), InfoDescClass::cancelId);
+
+        // No instrument answers: the fetch-back times out.
+        dialog.buttonClicked (dialog.buttons[0], WriteSnd::writeId);
+        pump (3800);
+        saved = save (main, folder.getChildFile ("write_failure.png")) && saved;
+        closeWriteDialog (main);
+
+        model.store.multi->info = juce::MemoryBlock ("\0\0\0\x08\0\0\0\x01\0\x19Split for the live set@v2", 35);
+        main.openWriteDialog (true, WriteSnd::setupKind, 0, 1, WriteSnd::writeMode);
+        main.writeDialog->infoPanel->setInfoData (model.store.multi->info);
+        pump (200);
+        saved = save (main, folder.getChildFile ("write_setup.png")) && saved;
+        closeWriteDialog (main);
+
+        main.openLayerCopyDialog (true, 0, 2);
+        auto& copy = *main.layerCopyDialog;
+        const auto& ids = copy.grid->getIds();
+        copy.grid->selectByValue (ids[juce::jmin (3, ids.size() - 1)], true);
+        pump (100);
+        auto* row = copy.layerList->rows[1];
+        row->mouseDown (WidgetTest::mouseAt (*row, 5.0f, 5.0f));
+        pump (200);
+        saved = save (main, folder.getChildFile ("layer_copy.png")) && saved;
+        main.openLayerCopyDialog (false, 0, 0);
+        return saved;
     }
 
     // A mono, portamento program of ten named layers with key ranges side by side.
@@ -294,6 +362,8 @@ int main (int argc, char** argv)
             pump (100);
             saved = save (table, folder.getChildFile ("zone_table_selection.png")) && saved;
         }
+
+        saved = saveProgramDialogs (*main, model, folder) && saved;
 
         window.setVisible (false);
         window.clearContentComponent();
