@@ -2,6 +2,7 @@
 
 #include "model/ModelFixture.h"
 #include "pickers/OrbGrid.h"
+#include "widgets/LCD_Comp.h"
 #include "widgets/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,14 @@ namespace PickerTest
     {
         return ((EventCode) type << 48) | ((EventCode) gridId << 32) | ((EventCode) gridId << 20)
              | ((EventCode) channel << 16) | (EventCode) id;
+    }
+
+    // A display's four lines without the blanks that pad stored names.
+    inline juce::StringArray shownLines (const LCD_Comp& display)
+    {
+        auto lines = display.getLines();
+        lines.trim();
+        return lines;
     }
 
     inline std::vector<int> typesOf (const juce::Array<EventCode>& words)
