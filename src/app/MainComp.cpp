@@ -11,6 +11,7 @@
 #include "link/RecTrn.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
+#include "pickers/PrgSelClass.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
@@ -103,6 +104,7 @@ void MainComp::deletePages()
     libraryManagerWindow.reset();
     deletePage (mixer);
     deletePage (controls);
+    deletePage (programPage);
     deletePage (keyboard);
     deletePage (midiSetup);
     deletePage (aboutPanel);

@@ -13,6 +13,7 @@ class ChMixerComp;
 class KeyBrd;
 class kontrols;
 class MIDI_Setup;
+class PrgSelClass;
 class RecTrn;
 class MidiCntrState;
 class ZephynAudioProcessor;
@@ -59,6 +60,9 @@ public:
     void openKeyboard (bool show);
     void openMixer (bool show);
     void openControllers (bool show);
+    // The program page for a channel: built on first use, then only shown
+    // (in front, for that channel and program) or parked off-screen.
+    void openProgramPage (bool show, int channel, int program);
     void toggleAboutPanel();
 
     // The MIDI port page: true builds and shows it (once), false writes the
@@ -94,6 +98,8 @@ public:
     RecTrn* transferDialog = nullptr;
     bool transferDialogShown = false;
     AboutPanel* aboutPanel = nullptr;
+    PrgSelClass* programPage = nullptr;
+    bool programPageShown = false;
     bool aboutShown = false;
 
     int viewMode = 0;

@@ -3,13 +3,14 @@
 #include "model/MidiCntrState.h"
 #include "model/ProgramCategoryNames.h"
 #include "pickers/KeypadEntry.h"
+#include "pickers/ProgramDisplayContent.h"
 
 namespace
 {
     constexpr int gridWidth = 320, rowHeight = 58, gridTop = 22, rightPartWidth = 664;
     constexpr int displayWidth = 280, displayHeight = 150;
     constexpr int programRowInChannel = 11, channelRows = 16;
-    constexpr int shortestEditableRecord = 21, namedRecordSpan = 50;
+    constexpr int shortestEditableRecord = 21;
     constexpr int bankAllId = 200;
 
     int wordType (EventCode word) { return (int) (word >> 48); }
@@ -424,11 +425,6 @@ void iPrgSelClass::updateChannelProgram (int programChannel, int program)
         return;
 
     const auto& programs = *model->store.programBank;
-    const int mainCategory = (juce::int8) programs.bank.readRecordByte (program, 30, namedRecordSpan);
-    const int subCategory = (juce::int8) programs.bank.readRecordByte (program, 31, namedRecordSpan);
-
-    display->setContent (program, mainCategory, subCategory, programs.getProgramName (program),
-                         getProgramCategoryName (mainCategory), "Ch. " + juce::String (channel + 1),
-                         programs.getProgramEngineName (program));
+    showChannelProgram (*display, programs, channel, program);
     infoLine->show (program, programs.bank.getProgramInfoText (program));
 }
