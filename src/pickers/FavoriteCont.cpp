@@ -17,7 +17,7 @@ namespace
 FavoriteCont::FavoriteCont (MidiCntrState* modelToUse, int kindToUse)
     : model (modelToUse), kind (kindToUse)
 {
-    exitButton = std::make_unique<OrbBut> ("EXIT", exitButtonId, OrbBut::flatAliasStyle, true, 20, 12.0f);
+    exitButton = std::make_unique<OrbBut> ("EXIT", exitButtonId, OrbBut::flatAliasStyle, false, 20, 12.0f);
     addAndMakeVisible (*exitButton);
     exitButton->textColour = juce::Colour (0xffffffff);
     exitButton->setLed (false);

@@ -24,23 +24,14 @@ namespace
         std::vector<int> codes;
     };
 
-    juce::MemoryBlock program (const juce::String& name, int category, bool organ = false)
-    {
-        fixtures::ProgramShape shape;
-        shape.name = name;
-        shape.category = category;
-        shape.organ = organ;
-        return fixtures::buildProgram (shape).bytes;
-    }
-
     class Favorites : public ModelTest
     {
     protected:
         Favorites()
         {
             loadFixtureBank (*model->store.programBank, 138,
-                             { { 5, program ("Grand", 0) }, { 7, program ("Drawbars", 3, true) },
-                               { 9, program ("Piano", 0) } });
+                             { { 5, namedProgram ("Grand", 0) }, { 7, namedProgram ("Drawbars", 3, 0, true) },
+                               { 9, namedProgram ("Piano", 0) } });
             loadFixtureBank (*model->store.setupBank, 155, { { 3, fixtures::makeNamedBody ("Stage Split", 60, 3) } });
         }
 

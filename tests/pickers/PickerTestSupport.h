@@ -19,6 +19,19 @@ namespace PickerTest
              | ((EventCode) channel << 16) | (EventCode) id;
     }
 
+    // A program record of the given name and categories; organ makes it a
+    // tone-wheel program.
+    inline juce::MemoryBlock namedProgram (const juce::String& name, int category, int subCategory = 0,
+                                           bool organ = false)
+    {
+        fixtures::ProgramShape shape;
+        shape.name = name;
+        shape.category = category;
+        shape.subCategory = subCategory;
+        shape.organ = organ;
+        return fixtures::buildProgram (shape).bytes;
+    }
+
     // A display's four lines without the blanks that pad stored names.
     inline juce::StringArray shownLines (const LCD_Comp& display)
     {

@@ -28,24 +28,15 @@ namespace
         return makeEventCode (type, iPrgSelClass::eventNumber, iPrgSelClass::eventNumber, channel, id);
     }
 
-    juce::MemoryBlock program (const juce::String& name, int category, int subCategory = 0)
-    {
-        fixtures::ProgramShape shape;
-        shape.name = name;
-        shape.category = category;
-        shape.subCategory = subCategory;
-        return fixtures::buildProgram (shape).bytes;
-    }
-
     class ProgramListWindow : public ModelTest
     {
     protected:
         ProgramListWindow()
         {
             loadFixtureBank (*model->store.programBank, 138,
-                             { { 1, program ("First", 1) }, { 2, fixtures::makeNamedBody ("Twenty", 20, 2) },
-                               { 3, fixtures::makeNamedBody ("Twenty-one", 21, 3) }, { 5, program ("Strings", 5, 2) },
-                               { 4100, program ("Mine", 5) } });
+                             { { 1, namedProgram ("First", 1) }, { 2, fixtures::makeNamedBody ("Twenty", 20, 2) },
+                               { 3, fixtures::makeNamedBody ("Twenty-one", 21, 3) }, { 5, namedProgram ("Strings", 5, 2) },
+                               { 4100, namedProgram ("Mine", 5) } });
             window = std::make_unique<iPrgSelClass> (model.get());
             window->setBounds (0, 0, 1024, 600);
             window->channel = 2;

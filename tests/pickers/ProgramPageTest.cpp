@@ -17,14 +17,6 @@ namespace
     int controllerRow (int controller) { return 256 + 128 * channel + controller; }
     int channelRow (int parameter)     { return channel * 16 + parameter; }
 
-    juce::MemoryBlock program (int category, bool organ)
-    {
-        fixtures::ProgramShape shape;
-        shape.category = category;
-        shape.organ = organ;
-        return fixtures::buildProgram (shape).bytes;
-    }
-
     class ProgramPage : public ::testing::Test
     {
     protected:
@@ -36,7 +28,7 @@ namespace
             model = &processor->model;
             model->midiDevices->updateDeviceList (false);
             model->selectPort (0, 0);
-            loadFixtureBank (*model->store.programBank, 138, { { 1, program (5, false) }, { 2, program (4, true) } });
+            loadFixtureBank (*model->store.programBank, 138, { { 1, PickerTest::namedProgram ("Strings", 5) }, { 2, PickerTest::namedProgram ("Drawbars", 4, 0, true) } });
 
             page = std::make_unique<PrgSelClass> (processor.get());
             page->channel = channel;
