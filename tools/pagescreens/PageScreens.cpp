@@ -102,6 +102,7 @@ namespace
         pump (200);
         bool saved = save (main, folder.getChildFile ("program-list.png"));
 
+        model.loadFavorites();
         for (int slot = 0; slot < 6; ++slot)
             model.favorites[(size_t) (slot * 3 + 2)] = (char) (slot * 7 + 1);
         model.favorites[3 * 4] = 1;
