@@ -15,6 +15,7 @@
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
+#include "pickers/PrgSelClass.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
@@ -109,6 +110,7 @@ void MainComp::deletePages()
     libraryManagerWindow.reset();
     deletePage (mixer);
     deletePage (controls);
+    deletePage (programPage);
     deletePage (keyboard);
     deletePage (midiSetup);
     deletePage (aboutPanel);

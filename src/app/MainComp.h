@@ -16,6 +16,7 @@ class kontrols;
 class MIDI_Setup;
 class Prg_Copy;
 class WriteSnd;
+class PrgSelClass;
 class RecTrn;
 class MidiCntrState;
 class ZephynAudioProcessor;
@@ -62,6 +63,9 @@ public:
     void openKeyboard (bool show);
     void openMixer (bool show);
     void openControllers (bool show);
+    // The program page for a channel: built on first use, then only shown
+    // (in front, for that channel and program) or parked off-screen.
+    void openProgramPage (bool show, int channel, int program);
     void toggleAboutPanel();
 
     // The MIDI port page: true builds and shows it (once), false writes the
@@ -108,6 +112,8 @@ public:
     bool writeDialogShown = false;
     Prg_Copy* layerCopyDialog = nullptr;
     AboutPanel* aboutPanel = nullptr;
+    PrgSelClass* programPage = nullptr;
+    bool programPageShown = false;
     bool aboutShown = false;
 
     // Messages the user only acknowledges: files not read at start-up, saves

@@ -8,6 +8,7 @@
 #include "link/MIDI_Setup.h"
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
+#include "pickers/PrgSelClass.h"
 
 namespace
 {
@@ -141,6 +142,10 @@ void MainComp::handleParameterEvent (int row, int value)
     if (table.group.contains (row))
     {
         const int group = table.group[row];
+
+        if (programPageShown && programPage != nullptr
+            && (group == ParameterTable::controllerGroup || group == ParameterTable::channelGroup))
+            programPage->updateParameter (row, value);
 
         if (group == ParameterTable::controllerGroup)
         {

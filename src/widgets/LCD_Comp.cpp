@@ -35,6 +35,15 @@ LCD_Comp::LCD_Comp (int kindToUse, int w, int h)
 
 LCD_Comp::~LCD_Comp() = default;
 
+void LCD_Comp::setKind (int newKind)
+{
+    if (kind == smallKind || newKind == smallKind || newKind == kind)
+        return;
+
+    kind = newKind;
+    repaint();
+}
+
 //==============================================================================
 void LCD_Comp::setContent (int newNumber, int newMainCategory, int newSubCategory, const juce::String& newLine1,
                            const juce::String& newLine2, const juce::String& newLine3, const juce::String& newLine4)

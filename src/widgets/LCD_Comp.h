@@ -25,6 +25,9 @@ public:
     void setContent (int number, int mainCategory, int subCategory, const juce::String& line1,
                      const juce::String& line2, const juce::String& line3, const juce::String& line4);
     void setNumber (int number);
+    // Switches between the large kinds (0, 1, 2); the picture and size stay.
+    void setKind (int newKind);
+    int getKind() const noexcept { return kind; }
     void setEntryValue (int value);
     // The number typed so far; 0 when nothing is typed.
     int getEntryValue() const noexcept { return entryValue; }
@@ -42,6 +45,8 @@ public:
     juce::String getCategoryText() const;
     // The number field as it shows now.
     const juce::String& getShownNumber() const noexcept { return entryMode ? entryText : numberText; }
+    juce::StringArray getLines() const  { return { line1, line2, line3, line4 }; }
+    int getMainCategory() const noexcept { return mainCategory; }
     bool isInEntryMode() const noexcept { return entryMode; }
     // The content as last set (the number without a typed entry).
     int getNumber() const noexcept       { return number; }

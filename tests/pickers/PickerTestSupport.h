@@ -2,6 +2,7 @@
 
 #include "model/ModelFixture.h"
 #include "pickers/OrbGrid.h"
+#include "widgets/LCD_Comp.h"
 #include "widgets/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,27 @@ namespace PickerTest
     {
         return ((EventCode) type << 48) | ((EventCode) gridId << 32) | ((EventCode) gridId << 20)
              | ((EventCode) channel << 16) | (EventCode) id;
+    }
+
+    // A program record of the given name and categories; organ makes it a
+    // tone-wheel program.
+    inline juce::MemoryBlock namedProgram (const juce::String& name, int category, int subCategory = 0,
+                                           bool organ = false)
+    {
+        fixtures::ProgramShape shape;
+        shape.name = name;
+        shape.category = category;
+        shape.subCategory = subCategory;
+        shape.organ = organ;
+        return fixtures::buildProgram (shape).bytes;
+    }
+
+    // A display's four lines without the blanks that pad stored names.
+    inline juce::StringArray shownLines (const LCD_Comp& display)
+    {
+        auto lines = display.getLines();
+        lines.trim();
+        return lines;
     }
 
     inline std::vector<int> typesOf (const juce::Array<EventCode>& words)

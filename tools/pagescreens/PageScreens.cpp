@@ -27,6 +27,8 @@
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/ZonesArray.h"
 #include "widgets/progBarSM.h"
+#include "pickers/PrgSelClass.h"
+#include "pickers/iPrgSelClass.h"
 #include "support/RealDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -232,6 +234,68 @@ namespace
         grid.selectIndex (12);
         return grid.createComponentSnapshot (grid.getLocalBounds());
     }
+
+    // The first program with a tone-wheel organ record, else 1.
+    int firstOrganProgram (const ObjBankData& programs)
+    {
+        for (int id = 1; id < 8192; ++id)
+            if (programs.readRecordByte (id, 157, 50) == 'x')
+                return id;
+        return 1;
+    }
+
+    // The program list window where its opener shows it, with a program
+    // selected and typed digits; then its favourites over it.
+    bool saveProgramList (MainComp& main, MidiCntrState& model, const juce::File& folder)
+    {
+        iPrgSelClass list (&model);
+        main.addChildComponent (list);
+        list.channel = 0;
+        list.getGrid().gridId = iPrgSelClass::eventNumber;
+        list.contentKind = 4;
+        list.getGrid().setContent (4, 0);
+        list.shown = true;
+        list.setBounds (0, 152, main.getWidth(), main.getHeight() - 152);
+        list.setVisible (true);
+        list.getGrid().selectByValue (5, false);
+        list.updateChannelProgram (0, 5);
+        list.getCategoryButtons()[0]->setLed (true);
+        pump (200);
+        bool saved = save (main, folder.getChildFile ("program-list.png"));
+
+        model.loadFavorites();
+        for (int slot = 0; slot < 6; ++slot)
+            model.favorites[(size_t) (slot * 3 + 2)] = (char) (slot * 7 + 1);
+        model.favorites[3 * 4] = 1;
+        model.saveFavorites();
+        list.openFavorites();
+        list.getFavorites()->getSlot (1).lit = true;
+        pump (200);
+        saved = save (main, folder.getChildFile ("program-favorites.png")) && saved;
+        main.removeChildComponent (&list);
+        return saved;
+    }
+
+    bool saveProgramPages (MainComp& main, MidiCntrState& model, const juce::File& folder)
+    {
+        main.openProgramPage (true, 0, 5);
+        pump (200);
+        bool saved = save (main, folder.getChildFile ("program-page.png"));
+
+        main.openProgramPage (true, 0, firstOrganProgram (model.store.programBank->bank));
+        pump (200);
+        saved = save (main, folder.getChildFile ("program-page-organ.png")) && saved;
+
+        auto& page = *main.programPage;
+        page.panelOpen = true;
+        page.getPanel().showAt (page.getWidth(), page.getHeight());
+        page.getDisplay().toFront (false);
+        pump (200);
+        saved = save (main, folder.getChildFile ("program-panel.png")) && saved;
+        page.buttonClicked (&page.getPanel().getExitButton(), 0);
+        main.openProgramPage (false, 0, 1);
+        return saved;
+    }
 }
 
 int main (int argc, char** argv)
@@ -310,6 +374,8 @@ int main (int argc, char** argv)
             saved = savePicker (*main, velocityPatterns, 5, {}, folder.getChildFile ("picker-velocity-patterns.png")) && saved;
         }
 
+        saved = saveProgramList (*main, model, folder) && saved;
+        saved = saveProgramPages (*main, model, folder) && saved;
         saved = saveImage (paintProgramGrid (model.store.programBank->bank), folder.getChildFile ("program-grid.png")) && saved;
 
         auto& edit = *model.store.programEdits[0];
