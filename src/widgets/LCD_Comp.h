@@ -46,7 +46,6 @@ public:
     // The number field as it shows now.
     const juce::String& getShownNumber() const noexcept { return entryMode ? entryText : numberText; }
     juce::StringArray getLines() const  { return { line1, line2, line3, line4 }; }
-    int getMainCategory() const noexcept { return mainCategory; }
     bool isInEntryMode() const noexcept { return entryMode; }
     // The content as last set (the number without a typed entry).
     int getNumber() const noexcept       { return number; }
