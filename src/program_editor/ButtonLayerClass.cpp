@@ -32,12 +32,10 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState* modelToUse, int index)
     keyStrip = getEmbeddedImage ("layer_keys_strip.png");
     nameField = getEmbeddedImage ("lcd_small.png");
 
-    for (const auto& spec : controlTable)
-    {
-        auto* c = controls.add (makeControl (*model, spec));
-        addAndMakeVisible (c);
+    addControls (*this, *model, controlTable, controls);
+
+    for (auto* c : controls)
         c->addChangeListener (this);
-    }
 
     for (auto p : { keyMap1, keyMap2 })
         controls[p]->labelColour = juce::Colour (0xff000000);

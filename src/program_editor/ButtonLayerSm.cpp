@@ -29,11 +29,7 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState* modelToUse, int index)
     keyStrip = getEmbeddedImage ("layer_keys_strip.png");
     nameField = getEmbeddedImage ("lcd_small.png");
 
-    for (const auto& spec : controlTable)
-    {
-        auto* c = controls.add (makeControl (*model, spec));
-        addAndMakeVisible (c);
-    }
+    addControls (*this, *model, controlTable, controls);
 
     controls[level]->addChangeListener (this);
 }

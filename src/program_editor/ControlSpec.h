@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
 class TesCont;
@@ -23,4 +23,16 @@ struct ControlSpec
 
 // A new control configured from the table row and set up at its bounds. The
 // channel and the address's second part stay 0 until the owner loads it.
-TesCont* makeControl (MidiCntrState& model, const ControlSpec& spec);
+TesCont* makeControl (MidiCntrState& model, const ControlSpec& controlRow);
+
+// A control for every row of a table, in order, into the owner's array, each
+// shown on the owner.
+void addControls (juce::Component& owner, MidiCntrState& model, const ControlSpec* rows, size_t count,
+                  juce::OwnedArray<TesCont>& controls);
+
+template <size_t count>
+void addControls (juce::Component& owner, MidiCntrState& model, const ControlSpec (&rows)[count],
+                  juce::OwnedArray<TesCont>& controls)
+{
+    addControls (owner, model, rows, count, controls);
+}

@@ -42,10 +42,10 @@ Pad_Edit::Pad_Edit (MidiCntrState* modelToUse)
 
     layoutPads (0);
 
-    for (const auto& spec : controlTable)
+    addControls (*this, *model, controlTable, controls);
+
+    for (auto* c : controls)
     {
-        auto* c = controls.add (makeControl (*model, spec));
-        addAndMakeVisible (c);
         c->addChangeListener (this);
         c->labelHidden = true;
     }

@@ -46,10 +46,10 @@ namespace
 ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState* modelToUse)
     : ProgramBand (modelToUse, "Common", 32)
 {
-    for (const auto& spec : controlTable)
+    addControls (*this, *model, controlTable, controls);
+
+    for (auto* c : controls)
     {
-        auto* c = controls.add (makeControl (*model, spec));
-        addAndMakeVisible (c);
         c->labelHidden = false;
         c->addChangeListener (this);
     }

@@ -46,8 +46,8 @@ namespace
 ProgComm_FXCont::ProgComm_FXCont (MidiCntrState* modelToUse)
     : ProgramBand (modelToUse, "Program FX", 42)
 {
-    for (const auto& spec : controlTable)
-        controls.add (makeControl (*model, spec));
+    for (const auto& controlRow : controlTable)
+        controls.add (makeControl (*model, controlRow));
 
     for (auto p : { insertChain, aux1Chain, aux2Chain })
     {

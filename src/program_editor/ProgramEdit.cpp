@@ -63,9 +63,9 @@ ProgramEdit::ProgramEdit (ZephynAudioProcessor* processorToUse)
     layerList->addChangeListener (this);
 
     // Only EXIT shows a pressed look.
-    for (const auto& spec : buttonTable)
+    for (const auto& controlRow : buttonTable)
     {
-        auto* b = buttons.add (new OrbBut (spec.text, spec.id, OrbBut::flatAliasStyle, spec.id != exitId, 20, 12.0f));
+        auto* b = buttons.add (new OrbBut (controlRow.text, controlRow.id, OrbBut::flatAliasStyle, controlRow.id != exitId, 20, 12.0f));
         addAndMakeVisible (b);
         b->textColour = juce::Colour (0xffffffff);
         b->setLed (false);

@@ -126,30 +126,30 @@ void Setp_Zone::createZoneControls()
 
     for (int index = 0; index < controlTotal; ++index)
     {
-        const auto& spec = zoneControls[index];
+        const auto& controlRow = zoneControls[index];
         auto* control = controls.add (new TesCont (model, model->orbResor));
         addChildComponent (control);
         control->addChangeListener (this);
 
         const bool perZoneCommon = index == Setp_Zone::output;
-        control->label = spec.label;
-        control->fieldCode = (juce::uint8) spec.field;
+        control->label = controlRow.label;
+        control->fieldCode = (juce::uint8) controlRow.field;
         control->groupCode = (juce::uint16) (perZoneCommon ? perZoneCommonGroup : zoneHeaderGroup);
-        control->displayKind = spec.displayKind;
-        control->setRange (spec.minimum, spec.maximum);
-        control->setValue (spec.start);
+        control->displayKind = controlRow.displayKind;
+        control->setRange (controlRow.minimum, controlRow.maximum);
+        control->setValue (controlRow.start);
         control->addressA = (juce::uint8) (perZoneCommon ? perZoneCommonAddress : zoneAddress);
         control->addressB = 0;
-        control->addressC = spec.third;
+        control->addressC = controlRow.third;
         control->addressD = 0;
-        control->addressE = spec.fifth;
+        control->addressE = controlRow.fifth;
         control->channel = 0;
-        control->labelHidden = spec.pageLabel; // the page draws these labels itself
+        control->labelHidden = controlRow.pageLabel; // the page draws these labels itself
 
-        control->setup (spec.x, spec.y, spec.w, spec.h, spec.type);
+        control->setup (controlRow.x, controlRow.y, controlRow.w, controlRow.h, controlRow.type);
 
         // setup chooses the type's colours, so the box's own look comes after it.
-        if (spec.type == 54)
+        if (controlRow.type == 54)
         {
             control->setFaceImage (face);
             control->valueColour = juce::Colour (0xffffffff);

@@ -133,9 +133,9 @@ void SetupEdit::buildZoneStrip()
 void SetupEdit::buildTabs()
 {
     int index = 0;
-    for (const auto& spec : tabSpecs)
+    for (const auto& controlRow : tabSpecs)
     {
-        auto& tab = addButton (tabs, spec.text, spec.page);
+        auto& tab = addButton (tabs, controlRow.text, controlRow.page);
         tab.setArea (10, 160 + 35 * index++, 87, 35);
         tab.textColour = juce::Colour (0xfff0f0f0);
         tab.setVisible (true);
@@ -144,13 +144,13 @@ void SetupEdit::buildTabs()
 
 void SetupEdit::buildActionButtons()
 {
-    for (const auto& spec : actionSpecs)
+    for (const auto& controlRow : actionSpecs)
     {
-        const bool exit = spec.id == exitId;
-        auto* button = actionButtons.add (new OrbBut (spec.text, spec.id, OrbBut::flatAliasStyle, !exit, 20, 12.0f));
+        const bool exit = controlRow.id == exitId;
+        auto* button = actionButtons.add (new OrbBut (controlRow.text, controlRow.id, OrbBut::flatAliasStyle, !exit, 20, 12.0f));
         addChildComponent (button);
         button->textColour = juce::Colour (0xffffffff);
-        button->setArea (spec.area.getX(), spec.area.getY(), spec.area.getWidth(), spec.area.getHeight());
+        button->setArea (controlRow.area.getX(), controlRow.area.getY(), controlRow.area.getWidth(), controlRow.area.getHeight());
         button->setVisible (true);
         button->addListener (this);
     }

@@ -75,20 +75,20 @@ void ZonesArray::buildRow (int row)
     auto& strip = *keyStrips.add (new ZoneKeyClass (341, 2));
     addChildComponent (strip);
 
-    const auto configure = [this, row] (TesCont& control, const RowControlSpec& spec)
+    const auto configure = [this, row] (TesCont& control, const RowControlSpec& controlRow)
     {
-        control.label = spec.label;
-        control.fieldCode = (juce::uint8) spec.field;
+        control.label = controlRow.label;
+        control.fieldCode = (juce::uint8) controlRow.field;
         control.groupCode = zoneHeaderGroup;
-        control.displayKind = spec.displayKind;
-        control.setRange (spec.minimum, spec.maximum);
-        control.setValue (spec.minimum);
+        control.displayKind = controlRow.displayKind;
+        control.setRange (controlRow.minimum, controlRow.maximum);
+        control.setValue (controlRow.minimum);
         control.addressA = 5;
         control.addressB = (juce::uint8) row;
-        control.addressE = spec.fifth;
+        control.addressE = controlRow.fifth;
         control.channel = 0;
         control.clickOnly = selectionMode;
-        control.setup (spec.x, rowPitch * row + spec.yOffset, spec.w, spec.h, spec.type);
+        control.setup (controlRow.x, rowPitch * row + controlRow.yOffset, controlRow.w, controlRow.h, controlRow.type);
     };
 
     configure (program, programSpec);
