@@ -12,6 +12,8 @@
 #include "link/RecTrn.h"
 #include "program_editor/Prg_Copy.h"
 #include "program_editor/WriteSnd.h"
+#include "setup_editor/SetupEdit.h"
+#include "setup_editor/Stp_Copy.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
@@ -116,6 +118,8 @@ void MainComp::deletePages()
     deletePage (aboutPanel);
     deletePage (transferDialog);
     deletePage (writeDialog);
+    deletePage (setupEditor);
+    deletePage (zoneCopyDialog);
     deletePage (layerCopyDialog);
     deletePage (appBar);
     deletePage (footer);

@@ -15,6 +15,8 @@ class KeyBrd;
 class kontrols;
 class MIDI_Setup;
 class Prg_Copy;
+class SetupEdit;
+class Stp_Copy;
 class WriteSnd;
 class PrgSelClass;
 class RecTrn;
@@ -82,6 +84,10 @@ public:
     // The layer copy dialog into targetLayer of a channel's program: true
     // builds and shows it, false deletes it.
     void openLayerCopyDialog (bool show, int channel, int targetLayer);
+    // The zone copy dialog for a target zone (0-15) of the setup editor: true
+    // builds it (once while it exists) and shows it in the editor's place,
+    // false deletes it and shows the setup editor again.
+    void openZoneCopy (bool show, int zone);
 
     // With true, opens the library manager window or brings it to the front.
     void openLibraryManager (bool show);
@@ -111,6 +117,10 @@ public:
     WriteSnd* writeDialog = nullptr;
     bool writeDialogShown = false;
     Prg_Copy* layerCopyDialog = nullptr;
+    SetupEdit* setupEditor = nullptr;
+    bool setupEditorShown = false;
+    Stp_Copy* zoneCopyDialog = nullptr;
+    bool zoneCopyShown = false;
     AboutPanel* aboutPanel = nullptr;
     PrgSelClass* programPage = nullptr;
     bool programPageShown = false;
@@ -142,6 +152,8 @@ private:
     void handleFooterReport();
     void handleWriteDialogReport();
     void handleLayerCopyReport();
+    void handleSetupEditorEvents();
+    void parkSetupEditor();
 
     void handleStateEvent (int word);
     void handleParameterEvent (int row, int value);

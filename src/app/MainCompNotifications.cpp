@@ -103,6 +103,18 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
+    if (setupEditorShown && setupEditor != nullptr && source == setupEditor)
+    {
+        handleSetupEditorEvents();
+        return;
+    }
+
+    if (zoneCopyShown && zoneCopyDialog != nullptr && source == zoneCopyDialog)
+    {
+        openZoneCopy (false, 0);
+        return;
+    }
+
     if (aboutShown && aboutPanel != nullptr && source == aboutPanel)
         closeAboutPanel();
 }

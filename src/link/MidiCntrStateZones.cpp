@@ -13,13 +13,13 @@ namespace
 
 // The model's zone keeps its own byte 3 while taking every other byte of the new
 // data; the instrument receives the data exactly as the caller gave it.
-void MidiCntrState::sendSetupZone (const juce::MemoryBlock& zoneData, int zone)
+bool MidiCntrState::sendSetupZone (const juce::MemoryBlock& zoneData, int zone)
 {
     auto& setup = *store.multi;
     const auto zoneCount = setup.getCommonZoneCount();
 
     if (zoneData.isEmpty() || zone < 0 || zone >= juce::jmin (zoneCount, ObjMultiClass::maximumZones))
-        return;
+        return false;
 
     auto& zoneBytes = setup.zones[zone]->data;
     const bool hadKeptByte = RawBytes::holds (zoneBytes, keptZoneByte);
@@ -33,4 +33,5 @@ void MidiCntrState::sendSetupZone (const juce::MemoryBlock& zoneData, int zone)
     juce::MemoryBlock message;
     buildObjectMessage (0, setupMessage, 0x00, zoneSelector, zone, zoneData, dataDirection, message);
     sendSysEx (message);
+    return true;
 }

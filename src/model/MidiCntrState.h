@@ -220,8 +220,9 @@ public:
     // Names and zones
     void sendObjectName (int objectType, int objectId, int location, const juce::String& name);
     // Replaces zone `zone` of the current setup (keeping the zone's own byte 3)
-    // and sends the data as given.
-    void sendSetupZone (const juce::MemoryBlock& zoneData, int zone);
+    // and sends the data as given. False, with nothing stored or sent, for
+    // empty data or a zone the setup's zone count does not hold.
+    bool sendSetupZone (const juce::MemoryBlock& zoneData, int zone);
 
     //==============================================================================
     // A change of a parameter-table row, sent as the row's send kind says.

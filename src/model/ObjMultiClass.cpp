@@ -34,13 +34,25 @@ int ObjMultiClass::getZoneCount() const
     return (int) data.getSize() > zoneCountPosition ? RawBytes::u8 (data, zoneCountPosition) : 0;
 }
 
+int ObjMultiClass::commonZoneCountPosition() const
+{
+    return common->newFormat ? zoneCountPosition : olderZoneCountPosition;
+}
+
 int ObjMultiClass::getCommonZoneCount() const
 {
-    if (common == nullptr)
-        return 0;
+    return holdsCommonZoneCount() ? RawBytes::u8 (common->data, commonZoneCountPosition()) : 0;
+}
 
-    const auto position = common->newFormat ? zoneCountPosition : olderZoneCountPosition;
-    return RawBytes::holds (common->data, position) ? RawBytes::u8 (common->data, position) : 0;
+bool ObjMultiClass::holdsCommonZoneCount() const
+{
+    return common != nullptr && RawBytes::holds (common->data, commonZoneCountPosition());
+}
+
+void ObjMultiClass::setCommonZoneCount (int count)
+{
+    if (holdsCommonZoneCount())
+        RawBytes::write8 (common->data, commonZoneCountPosition(), count);
 }
 
 void ObjMultiClass::loadSetup (const juce::MemoryBlock& record)

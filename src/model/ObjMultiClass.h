@@ -30,6 +30,10 @@ public:
     // the older layout), 0 when the common part is too short. Everything that
     // asks whether a zone exists asks this one count.
     int getCommonZoneCount() const;
+    // Whether the common part is long enough to hold that count at all.
+    bool holdsCommonZoneCount() const;
+    // Writes the count into the common part when it holds the byte.
+    void setCommonZoneCount (int count);
 
     // Replaces one zone (0-15, up to one past the zone count) and announces it.
     void setZoneData (const juce::MemoryBlock& bytes, int zone);
@@ -47,6 +51,7 @@ public:
 
 private:
     int getZoneCount() const;
+    int commonZoneCountPosition() const;
 
     JUCE_DECLARE_NON_COPYABLE (ObjMultiClass)
 };

@@ -55,6 +55,8 @@ public:
     // Action button ids.
     static constexpr int exitId = 1111, writeId = 969, importZoneId = 968, duplicateId = 970, deleteZoneId = 1116;
     static constexpr int screenId = 114;
+    // Contexts of the confirmation box.
+    static constexpr int deleteContext = 27, receivingContext = 28, duplicateContext = 29;
     static constexpr int reloadSilenceMs = 3000;
 
     explicit SetupEdit (MidiCntrState* model);
@@ -160,6 +162,9 @@ private:
 
     void buildArpPage (int zone);
     void openConfirmation (const juce::String& text, int context);
+    void closeMessageBox();
+    void mirrorDuplicate();
+    void mirrorDelete();
     void postEvent (EventCode event);
     void sendRequest (const juce::MemoryBlock& request);
     void listenToSetup();

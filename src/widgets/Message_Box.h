@@ -22,6 +22,9 @@ public:
     void addListener (MSGBListener* listener);
 
     int getContext() const noexcept     { return context; }
+    // The box may go on to another question or notice: its answers then
+    // carry the new context.
+    void setContext (int newContext) noexcept { context = newContext; }
     int getTextY() const noexcept       { return textY; }
     OrbBut& getOkButton() noexcept      { return *okButton; }
     OrbBut& getCancelButton() noexcept  { return *cancelButton; }
@@ -39,7 +42,7 @@ private:
     std::unique_ptr<OrbBut> makeButton (const juce::String& caption, int x, int y);
 
     OrbListenerList<MSGBListener> listeners;
-    const int context;
+    int context;
     const int textY;
     std::unique_ptr<OrbBut> okButton, cancelButton;
 

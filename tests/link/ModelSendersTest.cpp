@@ -119,7 +119,7 @@ namespace
 TEST_F (SetupZoneTest, ModelKeepsItsByteThreeWhileTheMessageCarriesTheCallersData)
 {
     const auto source = zoneWith (0x05, 0xaa, 30);
-    model.sendSetupZone (source, 1);
+    EXPECT_TRUE (model.sendSetupZone (source, 1));
 
     auto expectedZone = source;
     expectedZone[3] = (char) 0x02;
@@ -147,9 +147,9 @@ TEST_F (SetupZoneTest, EmptyDataOrZoneOutsideTheSetupChangesAndSendsNothing)
 {
     const auto before = zoneData (1);
 
-    model.sendSetupZone ({}, 1);
+    EXPECT_FALSE (model.sendSetupZone ({}, 1));
     for (int zone : { 4, 5, 16, -1, -100 })
-        model.sendSetupZone (zoneWith (0x05, 0x44, 20), zone);
+        EXPECT_FALSE (model.sendSetupZone (zoneWith (0x05, 0x44, 20), zone)) << zone;
 
     EXPECT_EQ (zoneData (1), before);
     EXPECT_TRUE (model.store.multi->zones[0]->data.isEmpty());
@@ -159,7 +159,7 @@ TEST_F (SetupZoneTest, EmptyDataOrZoneOutsideTheSetupChangesAndSendsNothing)
 TEST_F (SetupZoneTest, SetupTooShortToHoldTheZoneCountHasNoZones)
 {
     setZoneCount (67, 4);
-    model.sendSetupZone (zoneWith (0x05, 0x44, 20), 0);
+    EXPECT_FALSE (model.sendSetupZone (zoneWith (0x05, 0x44, 20), 0));
 
     EXPECT_TRUE (ports.sentBlocks().empty());
 }

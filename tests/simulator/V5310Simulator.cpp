@@ -62,6 +62,14 @@ namespace
              | ((juce::int64) (selector & 0xff) << 24) | ((juce::int64) (extra & 0xff) << 16) | (id & 0xffff);
     }
 
+    constexpr int setupMessage = 0x0b;
+    constexpr int headerSelector = 0x00, zoneSelector = 0x02;
+    constexpr int zoneCountByte = 67;
+    constexpr int zoneIndexByte = 3;
+    constexpr int maximumZones = 16;
+    constexpr int duplicateCommand = 9, deleteCommand = 10;
+    constexpr int lastCommandController = 119;
+
     bool isVendorMessage (const Bytes& bytes)
     {
         return bytes.size() >= 6 && bytes[0] == sysExStart && bytes[1] == 0x07 && bytes[2] == 0x46 && bytes[3] == 0x07;
@@ -206,7 +214,16 @@ void V5310Simulator::receive (const Bytes& message)
 //==============================================================================
 void V5310Simulator::answer (const Bytes& request)
 {
-    if (faults.silent || request.empty() || request[0] != sysExStart)
+    if (faults.silent || request.empty())
+        return;
+
+    if (request.size() == 3 && (request[0] & 0xf0) == 0xb0)
+    {
+        takeController (request[1], request[2]);
+        return;
+    }
+
+    if (request[0] != sysExStart)
         return;
 
     if (notesBetweenReplies && toEditor)
@@ -239,6 +256,9 @@ void V5310Simulator::answer (const Bytes& request)
     const auto location = byteAt (request, 8);
     const auto selector = byteAt (request, 9);
     const auto extra = byteAt (request, 10);
+
+    if (answerFromCurrentSetup (type, location, selector, extra))
+        return;
     const auto found = replies.find (replyKey (type, location, selector, extra, location == 0x20 ? id : 0));
 
     if (found == replies.end())
@@ -257,6 +277,111 @@ void V5310Simulator::answer (const Bytes& request)
     }
 
     sendToEditor (makeObjectReply (type, id, location, selector, extra, data));
+}
+
+//==============================================================================
+void V5310Simulator::setCurrentSetup (const juce::MemoryBlock& common, const std::vector<juce::MemoryBlock>& zones)
+{
+    const juce::ScopedLock sl (lock);
+    hasCurrentSetup = true;
+    currentCommon = common;
+    currentCommon.ensureSize ((size_t) zoneCountByte + 1, true);
+    currentZones = zones;
+    currentZones.resize ((size_t) maximumZones);
+}
+
+juce::MemoryBlock V5310Simulator::getCurrentCommon() const
+{
+    const juce::ScopedLock sl (lock);
+    return currentCommon;
+}
+
+int V5310Simulator::getCurrentZoneCount() const
+{
+    const juce::ScopedLock sl (lock);
+    return hasCurrentSetup ? juce::jmin (maximumZones, (int) (juce::uint8) currentCommon[zoneCountByte]) : 0;
+}
+
+std::vector<juce::MemoryBlock> V5310Simulator::getCurrentZones() const
+{
+    const juce::ScopedLock sl (lock);
+    const auto count = (size_t) getCurrentZoneCount();
+    return { currentZones.begin(), currentZones.begin() + (std::ptrdiff_t) juce::jmin (count, currentZones.size()) };
+}
+
+int V5310Simulator::getZoneCommandCount() const
+{
+    const juce::ScopedLock sl (lock);
+    return zoneCommands;
+}
+
+// The zone command arrives as nine controllers; the last one (119) sets it off.
+void V5310Simulator::takeController (int controller, int value)
+{
+    const juce::ScopedLock sl (lock);
+    controllerValues[controller] = value;
+
+    if (controller != lastCommandController || controllerValues[115] != 4 || controllerValues[111] != 0)
+        return;
+
+    ++zoneCommands;
+    const auto zone = ((controllerValues[113] - 64) << 7) | controllerValues[114];
+
+    if (hasCurrentSetup && ! ignoreZoneCommands.load())
+        carryOutZoneCommand (controllerValues[112], zone);
+}
+
+void V5310Simulator::carryOutZoneCommand (int command, int zone)
+{
+    const auto count = getCurrentZoneCount();
+    auto& countByte = static_cast<char*> (currentCommon.getData())[zoneCountByte];
+
+    if (command == duplicateCommand && count < maximumZones && juce::isPositiveAndBelow (zone, count))
+    {
+        auto copy = currentZones[(size_t) zone];
+        if (copy.getSize() > (size_t) zoneIndexByte)
+            copy[zoneIndexByte] = (char) count;
+        currentZones[(size_t) count] = copy;
+        countByte = (char) (count + 1);
+    }
+    else if (command == deleteCommand && juce::isPositiveAndBelow (zone, count))
+    {
+        currentZones.erase (currentZones.begin() + zone);
+        currentZones.resize ((size_t) maximumZones);
+
+        for (int i = zone; i < count - 1; ++i)
+            if (currentZones[(size_t) i].getSize() > (size_t) zoneIndexByte)
+                currentZones[(size_t) i][zoneIndexByte] = (char) i;
+
+        countByte = (char) (count - 1);
+    }
+}
+
+bool V5310Simulator::answerFromCurrentSetup (int type, int location, int selector, int extra)
+{
+    Bytes reply;
+
+    {
+        const juce::ScopedLock sl (lock);
+
+        if (! hasCurrentSetup || type != setupMessage || location != 0 || (selector != headerSelector && selector != zoneSelector))
+            return false;
+
+        if (selector == headerSelector)
+        {
+            juce::MemoryBlock name (currentCommon.getData(), 20), header;
+            header.append (static_cast<const char*> (currentCommon.getData()) + 23, 45);
+            reply = makeSetupHeaderReply (name, header);
+        }
+        else if (extra < getCurrentZoneCount())
+        {
+            reply = makeObjectReply (setupMessage, 0, 0, zoneSelector, extra, currentZones[(size_t) extra]);
+        }
+    }
+
+    // A zone beyond the count is not answered at all.
+    sendToEditor (reply);
+    return true;
 }
 
 void V5310Simulator::answerIdentityRequest()

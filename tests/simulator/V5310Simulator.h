@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <vector>
@@ -56,6 +57,20 @@ public:
 
     Faults faults;
 
+    // The setup in the edit buffer: its common part (name at bytes 0-19, the
+    // header's 45 bytes at 23-67 with the zone count at 67) and up to 16
+    // zones. Once set, header (selector 0) and zone (selector 2) requests are
+    // answered from it, and the zone commands (nine controllers ending with
+    // 119) duplicate or delete its zones as the instrument does.
+    void setCurrentSetup (const juce::MemoryBlock& common, const std::vector<juce::MemoryBlock>& zones);
+    juce::MemoryBlock getCurrentCommon() const;
+    std::vector<juce::MemoryBlock> getCurrentZones() const;   // the zones the count holds
+    int getCurrentZoneCount() const;
+    // Zone commands received and carried out (ignored ones count too).
+    int getZoneCommandCount() const;
+    // Takes zone commands in but leaves the setup as it is.
+    std::atomic<bool> ignoreZoneCommands { false };
+
     // Plays a note on and off on channel 1 before every reply, as a player
     // on the instrument's keys would while a transfer runs.
     bool notesBetweenReplies = false;
@@ -97,9 +112,18 @@ private:
     void answerTransferRequest (const Bytes& request);
     void answerObjectRequest (const Bytes& request);
     const StoredObject* findObject (int type, int id) const;
+    void takeController (int controller, int value);
+    void carryOutZoneCommand (int command, int zone);
+    bool answerFromCurrentSetup (int type, int location, int selector, int extra);
 
     std::map<juce::int64, juce::MemoryBlock> replies;
     mutable juce::CriticalSection lock;
     std::vector<Bytes> requests;
     std::unique_ptr<Worker> worker;
+
+    bool hasCurrentSetup = false;
+    juce::MemoryBlock currentCommon;
+    std::vector<juce::MemoryBlock> currentZones;
+    std::map<int, int> controllerValues;
+    int zoneCommands = 0;
 };

@@ -147,6 +147,22 @@ TEST (Message_Box, OwnerStartedTimerReportsOnceAndStops)
     EXPECT_FALSE (box.isTimerRunning());
 }
 
+TEST (Message_Box, AnswersCarryTheContextTheOwnerSetLast)
+{
+    std::vector<Answer> log;
+    AnswerLog listener (log, 1);
+    Message_Box box ("Duplicating...", 29, 400, 300);
+    box.addListener (&listener);
+
+    box.setContext (28);
+    press (box.getOkButton());
+    box.startTimer (5);
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&log] { return log.size() == 2; }));
+
+    EXPECT_EQ (box.getContext(), 28);
+    EXPECT_EQ (log, (std::vector<Answer> { { "ok", &box, 28, 1 }, { "timeout", &box, 28, 1 } }));
+}
+
 TEST (Message_Box, DarkensThePageAndDrawsTheLineInItsBand)
 {
     Message_Box box ("A MESSAGE MUCH WIDER THAN THE BOX THAT SHOWS IT, ENDING WITH AN ELLIPSIS", 0, 300, 200);

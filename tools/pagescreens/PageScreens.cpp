@@ -3,6 +3,7 @@
 // and the editors) and saves each window content as a PNG into the folder
 // given as the first argument.
 #include "ArpEditorScreens.h"
+#include "ZoneCopyScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -428,6 +429,7 @@ int main (int argc, char** argv)
             pump (100);
             saved = save (table, folder.getChildFile ("zone_table_selection.png")) && saved;
         }
+        saved = saveZoneCopyPictures (*main, model, folder, save, pump) && saved;
 
         saved = saveProgramDialogs (*main, model, folder) && saved;
 

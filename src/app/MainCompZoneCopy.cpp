@@ -1,0 +1,89 @@
+// The zone copy dialog: the setup editor asks for it with the zone it shows,
+// the dialog takes the editor's place until it asks to close, and the editor
+// then comes back.
+
+#include "app/MainComp.h"
+
+#include "model/MidiCntrState.h"
+#include "pickers/OrbGrid.h"
+#include "setup_editor/SetupEdit.h"
+#include "setup_editor/Stp_Copy.h"
+
+namespace
+{
+    constexpr int zoneCopyRequest = 22;
+    constexpr int setupGridId = 114;
+    constexpr int panelWidth = 950;
+    const juce::Rectangle<int> parkedSetupEditor { -4150, -3000, 50, 50 };
+
+    int eventType (EventCode e)    { return (int) (e >> 48); }
+    int eventChannel (EventCode e) { return (int) ((e >> 16) & 0xf); }
+}
+
+void MainComp::handleSetupEditorEvents()
+{
+    const auto words = setupEditor->events;
+    setupEditor->events.clearQuick();
+
+    for (const auto word : words)
+    {
+        if (eventType (word) == zoneCopyRequest)
+            openZoneCopy (true, eventChannel (word));
+    }
+}
+
+void MainComp::openZoneCopy (bool show, int zone)
+{
+    zoneCopyShown = show;
+
+    if (! show)
+    {
+        // The main component is the dialog's only listener: deleting it from
+        // inside its own change message leaves the framework nothing to touch.
+        delete zoneCopyDialog;
+        zoneCopyDialog = nullptr;
+
+        if (setupEditor != nullptr)
+            setupEditor->showSetup (0, 0, barHeight, getWidth(), getHeight() - barHeight);
+
+        return;
+    }
+
+    // An open dialog is shown again as it stands: target, choice and all.
+    if (zoneCopyDialog == nullptr)
+    {
+        zoneCopyDialog = new Stp_Copy (&model, zone);
+        addChildComponent (zoneCopyDialog);
+        zoneCopyDialog->addChangeListener (this);
+    }
+
+    parkSetupEditor();
+
+    auto& grid = *zoneCopyDialog->grid;
+    grid.channel = 0;
+    grid.gridId = setupGridId;
+    grid.setContent (4, 0);
+
+    zoneCopyDialog->shown = true;
+    zoneCopyDialog->setAlwaysOnTop (false);
+    zoneCopyDialog->setAlwaysOnTop (true);
+    zoneCopyDialog->setVisible (true);
+
+    const int panelX = (getWidth() - panelWidth) / 2;
+    grid.setBounds (grid.designRect.translated (panelX + 30, 40));
+    zoneCopyDialog->gridFrame = grid.getBounds();
+    zoneCopyDialog->setBounds (0, 0, getWidth(), Stp_Copy::height);
+    zoneCopyDialog->repaint();
+}
+
+void MainComp::parkSetupEditor()
+{
+    if (setupEditor == nullptr)
+        return;
+
+    setupEditor->arpPage.reset();
+    setupEditor->savedBounds = setupEditor->getBounds();
+    setupEditor->shown = false;
+    setupEditor->setVisible (false);
+    setupEditor->setBounds (parkedSetupEditor);
+}
