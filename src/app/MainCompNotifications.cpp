@@ -13,6 +13,8 @@
 #include "link/RecTrn.h"
 #include "program_editor/Prg_Copy.h"
 #include "program_editor/WriteSnd.h"
+#include "setup_editor/SetupEdit.h"
+#include "setup_editor/Stp_Copy.h"
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 #include "widgets/OrbBut.h"

@@ -168,7 +168,8 @@ TEST_F (StpCopyTest, PressingAZoneCopiesItIntoTheTarget)
     juce::MemoryBlock message;
     buildObjectMessage (0, 0x0b, 0x00, 0x02, 3, source, 0x01, message);
     ASSERT_EQ (ports.sentMessages().size(), 1u);
-    const auto& sent = ports.sentMessages()[0];
+    const auto sent = ports.sentMessages()[0];
+    ASSERT_GT (sent.size(), 5u);
     EXPECT_EQ (juce::MemoryBlock (sent.data() + 5, sent.size() - 5),
                juce::MemoryBlock (static_cast<const char*> (message.getData()) + 4, message.getSize() - 4));
 

@@ -115,6 +115,7 @@ TEST_F (ZoneDeleteWithInstrumentTest, TheReloadReadsTheZonesFromTheDeletedOneOnA
     for (const bool ignored : {false, true})
     {
         SCOPED_TRACE (ignored ? "command ignored" : "command carried out");
+        const int commandsBefore = instrument.getZoneCommandCount();
         instrument.ignoreZoneCommands = ignored;
         openEditorOnSetupOf (8);
         deleteZone (2);
@@ -124,7 +125,7 @@ TEST_F (ZoneDeleteWithInstrumentTest, TheReloadReadsTheZonesFromTheDeletedOneOnA
         EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return ! editor->reloadingZones; }, 2000));
         settle();
 
-        EXPECT_EQ (instrument.getZoneCommandCount(), 1);
+        EXPECT_EQ (instrument.getZoneCommandCount(), commandsBefore + 1);
         const auto expectedCount = ignored ? 8 : 7;
         const auto expectedOrder = ignored ? std::vector<int>{2, 3, 4, 5, 6, 7} : std::vector<int>{2, 3, 4, 5, 6};
         EXPECT_EQ (zoneRequests(), expectedOrder);
@@ -134,10 +135,12 @@ TEST_F (ZoneDeleteWithInstrumentTest, TheReloadReadsTheZonesFromTheDeletedOneOnA
         EXPECT_EQ (setup().getCommonZoneCount(), expectedCount);
         EXPECT_EQ (editorZones (expectedCount), instrument.getCurrentZones());
 
+        // The strip follows the mirrored delete; a header that raises the
+        // count again leaves it there (only a lower count moves the selection).
         int shown = 0;
         for (auto* button : editor->zoneButtons)
             shown += button->isVisible() ? 1 : 0;
-        EXPECT_EQ (shown, expectedCount);
+        EXPECT_EQ (shown, 7);
 
         editor.reset();
         instrument.stopThread();
