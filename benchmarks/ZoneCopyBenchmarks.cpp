@@ -27,14 +27,15 @@ static void BM_ZoneCopyFirstOpening (benchmark::State& state)
 
     for (auto _ : state)
     {
-        total += PageBaselines::secondsOf ([&model]
-        {
-            Stp_Copy dialog (&model, 3);
-            dialog.shown = true;
-            dialog.setVisible (true);
-            dialog.setBounds (0, 0, 1024, Stp_Copy::height);
-            PageBaselines::paintIntoImage (dialog);
-        });
+        total += PageBaselines::secondsOf (
+            [&model]
+            {
+                Stp_Copy dialog (&model, 3);
+                dialog.shown = true;
+                dialog.setVisible (true);
+                dialog.setBounds (0, 0, 1024, Stp_Copy::height);
+                PageBaselines::paintIntoImage (dialog);
+            });
     }
 
     const auto perOpening = total / (double) state.iterations();

@@ -14,11 +14,17 @@ namespace
     constexpr int zoneCopyRequest = 22;
     constexpr int setupGridId = 114;
     constexpr int panelWidth = 950;
-    const juce::Rectangle<int> parkedSetupEditor { -4150, -3000, 50, 50 };
+    const juce::Rectangle<int> parkedSetupEditor{-4150, -3000, 50, 50};
 
-    int eventType (EventCode e)    { return (int) (e >> 48); }
-    int eventChannel (EventCode e) { return (int) ((e >> 16) & 0xf); }
-}
+    int eventType (EventCode e)
+    {
+        return (int) (e >> 48);
+    }
+    int eventChannel (EventCode e)
+    {
+        return (int) ((e >> 16) & 0xf);
+    }
+} // namespace
 
 void MainComp::handleSetupEditorEvents()
 {
@@ -36,7 +42,7 @@ void MainComp::openZoneCopy (bool show, int zone)
 {
     zoneCopyShown = show;
 
-    if (! show)
+    if (!show)
     {
         // The main component is the dialog's only listener: deleting it from
         // inside its own change message leaves the framework nothing to touch.

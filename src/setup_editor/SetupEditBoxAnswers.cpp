@@ -109,7 +109,7 @@ void SetupEdit::mirrorDelete()
 {
     auto& setup = *model->store.multi;
 
-    if (! setup.holdsCommonZoneCount())
+    if (!setup.holdsCommonZoneCount())
     {
         sendRequest (makeSetupEditRequest());
         return;

@@ -15,16 +15,16 @@ namespace
         if (RawBytes::holds (target.data, SetupZoneMirror::zoneIndexByte))
             RawBytes::write8 (target.data, SetupZoneMirror::zoneIndexByte, to);
     }
-}
+} // namespace
 
 int SetupZoneMirror::duplicateZone (ObjMultiClass& setup, int zone)
 {
-    if (! setup.holdsCommonZoneCount())
+    if (!setup.holdsCommonZoneCount())
         return -1;
 
     const int count = setup.getCommonZoneCount();
 
-    if (count >= ObjMultiClass::maximumZones || ! juce::isPositiveAndBelow (zone, count))
+    if (count >= ObjMultiClass::maximumZones || !juce::isPositiveAndBelow (zone, count))
         return -1;
 
     setup.setCommonZoneCount (count + 1);
@@ -34,7 +34,7 @@ int SetupZoneMirror::duplicateZone (ObjMultiClass& setup, int zone)
 
 bool SetupZoneMirror::deleteZone (ObjMultiClass& setup, int zone)
 {
-    if (! setup.holdsCommonZoneCount())
+    if (!setup.holdsCommonZoneCount())
         return false;
 
     const int count = setup.getCommonZoneCount();

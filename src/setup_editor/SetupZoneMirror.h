@@ -21,4 +21,4 @@ namespace SetupZoneMirror
     // The zone index a zone's data carries.
     constexpr int zoneIndexByte = 3;
     constexpr int fewestZonesMirroredOnDelete = 5;
-}
+} // namespace SetupZoneMirror

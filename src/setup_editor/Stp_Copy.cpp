@@ -10,12 +10,19 @@ namespace
 {
     constexpr int rowPitch = 28, shortestTableRows = 116, tableMargin = 20;
 
-    int eventType (EventCode event) noexcept { return (int) (event >> 48); }
-    int eventId (EventCode event) noexcept   { return (int) (juce::int16) (event & 0xffff); }
-}
+    int eventType (EventCode event) noexcept
+    {
+        return (int) (event >> 48);
+    }
+    int eventId (EventCode event) noexcept
+    {
+        return (int) (juce::int16) (event & 0xffff);
+    }
+} // namespace
 
 Stp_Copy::Stp_Copy (MidiCntrState* modelToUse, int target)
-    : targetZone (target), model (modelToUse)
+    : targetZone (target)
+    , model (modelToUse)
 {
     sourceSetup = std::make_unique<ObjMultiClass>();
     buildActionButtons();
@@ -49,14 +56,14 @@ Stp_Copy::~Stp_Copy()
     grid->removeChangeListener (this);
     zoneTable->removeChangeListener (this);
 
-    for (auto* buttons : { &targetButtons, &actionButtons })
+    for (auto* buttons : {&targetButtons, &actionButtons})
         for (int i = buttons->size(); --i >= 0;)
             buttons->remove (i);
 }
 
 void Stp_Copy::buildActionButtons()
 {
-    for (auto [text, id] : { std::pair<const char*, int> { "EXIT", exitId }, { "CANCEL", cancelId } })
+    for (auto [text, id] : {std::pair<const char*, int>{"EXIT", exitId}, {"CANCEL", cancelId}})
         addChildComponent (actionButtons.add (new OrbBut (text, id, OrbBut::flatAliasStyle, true, 20, 12.0f)));
 }
 
@@ -88,7 +95,8 @@ void Stp_Copy::buildTargetButtons()
 {
     for (int i = 0; i < targetCount; ++i)
     {
-        auto* button = targetButtons.add (new OrbBut (juce::String (i + 1), i, OrbBut::flatAliasStyle, false, 20, 12.0f));
+        auto* button =
+            targetButtons.add (new OrbBut (juce::String (i + 1), i, OrbBut::flatAliasStyle, false, 20, 12.0f));
         addChildComponent (button);
         button->textColour = juce::Colour (0xddffffff);
         button->setArea (tableX + 38 * i, 40, 36, 30);
@@ -107,7 +115,7 @@ juce::String Stp_Copy::zoneText() const
 {
     const int row = zoneTable->selectedRow;
 
-    if (! juce::isPositiveAndBelow (row, ZonesArray::rowCount))
+    if (!juce::isPositiveAndBelow (row, ZonesArray::rowCount))
         return {};
 
     return sourceName + ": zone " + juce::String (row + 1) + ": " + zoneTable->getProgram (row).getValueText();
@@ -146,7 +154,7 @@ void Stp_Copy::takeGridEvents()
 
 void Stp_Copy::chooseSource (int id)
 {
-    if (! zonesShown)
+    if (!zonesShown)
     {
         zoneTable->setVisible (true);
         status->setVisible (true);
@@ -224,7 +232,7 @@ void Stp_Copy::selectTarget (int zone)
 
 void Stp_Copy::paint (juce::Graphics& g)
 {
-    if (! shown)
+    if (!shown)
         return;
 
     g.fillAll (juce::Colour (0xff161616));

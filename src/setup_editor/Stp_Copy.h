@@ -29,8 +29,8 @@ public:
     static constexpr int height = 768;
     static constexpr int targetCount = 16;
     static constexpr int tableX = 342, tableY = 74, tableWidth = 594;
-    const juce::Rectangle<int> gridDesign { 0, 0, 274, 680 };
-    const juce::Rectangle<int> titleBand { 60, 10, 400, 14 };
+    const juce::Rectangle<int> gridDesign{0, 0, 274, 680};
+    const juce::Rectangle<int> titleBand{60, 10, 400, 14};
 
     Stp_Copy (MidiCntrState* model, int targetZone);
     ~Stp_Copy() override;
@@ -50,18 +50,18 @@ public:
 
     int targetZone;
     MidiCntrState* model;
-    juce::OwnedArray<OrbBut> actionButtons;   // EXIT, CANCEL
-    bool shown = false;                       // set by the owner; nothing is painted before
+    juce::OwnedArray<OrbBut> actionButtons; // EXIT, CANCEL
+    bool shown = false;                     // set by the owner; nothing is painted before
     std::unique_ptr<OrbGrid> grid;
     juce::Array<EventCode> events;
-    juce::OwnedArray<OrbBut> targetButtons;   // "1" to "16"
+    juce::OwnedArray<OrbBut> targetButtons; // "1" to "16"
     std::unique_ptr<ZonesArray> zoneTable;
     juce::String sourceName;
     int sourceId = -1;
     bool zonesShown = false;
     std::unique_ptr<ObjMultiClass> sourceSetup;
     std::unique_ptr<juce::Label> status;
-    juce::Rectangle<int> gridFrame;           // set by the owner with the grid's bounds
+    juce::Rectangle<int> gridFrame; // set by the owner with the grid's bounds
 
 private:
     void buildActionButtons();

@@ -19,7 +19,7 @@ namespace
         void SetUp() override
         {
             main = makeMainComp();
-            main->changeListenerCallback (main->aboutPanel);   // no start-up check
+            main->changeListenerCallback (main->aboutPanel); // no start-up check
             settle();
         }
 
@@ -60,7 +60,7 @@ namespace
         std::unique_ptr<MainComp> main;
         SetupEdit* editor = nullptr;
     };
-}
+} // namespace
 
 TEST_F (ZoneCopyOpenerTest, ImportZoneShowsTheDialogInTheEditorsPlace)
 {

@@ -162,7 +162,7 @@ TEST_F (StpCopyTest, PressingAZoneCopiesItIntoTheTarget)
 
     const auto source = dialog->sourceSetup->zones[1]->data;
     auto expected = source;
-    expected[3] = before[3];   // the current setup's zone keeps its own index
+    expected[3] = before[3]; // the current setup's zone keeps its own index
     EXPECT_EQ (setup().zones[3]->data, expected);
 
     juce::MemoryBlock message;

@@ -122,7 +122,7 @@ TEST_F (ZoneDeleteWithInstrumentTest, TheReloadReadsTheZonesFromTheDeletedOneOnA
 
         ASSERT_TRUE (editor->reloadingZones);
         EXPECT_EQ (editor->reloadSegments, 5);
-        EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return ! editor->reloadingZones; }, 2000));
+        EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return !editor->reloadingZones; }, 2000));
         settle();
 
         EXPECT_EQ (instrument.getZoneCommandCount(), commandsBefore + 1);
@@ -173,8 +173,8 @@ TEST_F (ZoneDeleteWithInstrumentTest, ASilentInstrumentLeavesTheMirrorAndTheRelo
     deleteZone (1);
 
     ASSERT_TRUE (editor->reloadingZones);
-    EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return ! editor->reloadingZones; },
-                                         SetupEdit::reloadSilenceMs + 1000));
+    EXPECT_TRUE (
+        MessageLoop::pumpUntil ([this] { return !editor->reloadingZones; }, SetupEdit::reloadSilenceMs + 1000));
     EXPECT_EQ (editor->reloadBar, nullptr);
     EXPECT_EQ (setup().getCommonZoneCount(), 5);
     auto movedDown = before[2];

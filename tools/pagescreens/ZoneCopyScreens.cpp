@@ -25,7 +25,7 @@ namespace
         model.store.multi->changedParts.append ((juce::uint16) zone);
         model.store.multi->sendChangeMessage();
     }
-}
+} // namespace
 
 bool saveZoneCopyPictures (MainComp& main, MidiCntrState& model, const juce::File& folder,
                            const std::function<bool (juce::Component&, const juce::File&)>& save,
