@@ -12,6 +12,10 @@
 #include "link/RecTrn.h"
 #include "program_editor/Prg_Copy.h"
 #include "program_editor/WriteSnd.h"
+#include "program_editor/FxEditClass.h"
+#include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramTW7Edit.h"
+#include "program_editor/VinfoPclass.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
@@ -117,6 +121,10 @@ void MainComp::deletePages()
     deletePage (transferDialog);
     deletePage (writeDialog);
     deletePage (layerCopyDialog);
+    deletePage (organEditor);
+    deletePage (programEditor);
+    deletePage (parameterTablePage);
+    deletePage (fxEditor);
     deletePage (appBar);
     deletePage (footer);
 }
