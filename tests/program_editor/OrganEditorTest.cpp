@@ -194,12 +194,12 @@ TEST_F (OrganEditorTest, DrawbarsTakeTheFirstEntryOfTheirController)
 
 TEST_F (OrganEditorTest, EntryTextsComeFromTheNamedRecords)
 {
-    auto shape = organ ({{1, 1, 10, 12}, {1, 2, 20, 13}, {1, 3, 30, 22}});
+    auto shape = organ ({{1, 1, 10, 12}, {1, 2, 20, 13}, {1, 3, 30, 22}, {1, 4, 40, 23}});
     shape.controls = {{1, 0, "Percussion"}, {2, 0, "Vibrato"}};
     load (0, shape);
     open (0);
 
-    EXPECT_EQ (page->drawbars->entryTexts, juce::StringArray ({"Percussion", "Vibrato", " "}));
+    EXPECT_EQ (page->drawbars->entryTexts, juce::StringArray ({"Percussion", "Vibrato", " ", " "}));
 }
 
 TEST_F (OrganEditorTest, ShortProgramGivesNoEntriesAndDrawbarsAtZero)

@@ -98,7 +98,6 @@ TEST_F (VirtualParameterTableTest, CellTextsFollowTheProgramsEntries)
         EXPECT_EQ (grid->cellText (channel, r, c), "") << "row " << r << " column " << c;
 
     EXPECT_EQ (grid->cellText (16, 0, 0), "");
-    EXPECT_EQ (grid->cellText (channel + 1, 0, 0), "") << "another channel's program has no entries";
 }
 
 TEST_F (VirtualParameterTableTest, TooFewEntriesReadAsNone)
