@@ -9,6 +9,7 @@
 #include "program_editor/Pad_Edit.h"
 #include "program_editor/ProgComm_CommonCont.h"
 #include "program_editor/ProgComm_FXCont.h"
+#include "program_editor/ProgramPageParts.h"
 #include "program_editor/ValueEntryEvents.h"
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
@@ -72,31 +73,14 @@ ProgramEdit::ProgramEdit (ZephynAudioProcessor* processorToUse)
         b->addListener (this);
     }
 
-    lcd = new LCD_Comp (LCD_Comp::smallKind, LCD_Comp::displayWidth, LCD_Comp::displayHeight);
-    addChildComponent (lcd);
-    lcd->setContent (0, 0, 0, "Nam", {}, {}, {});
-    lcd->scale = 1.0f;
-    lcd->setBounds (lcdX, lcdY, LCD_Comp::smallWidth, LCD_Comp::smallHeight);
-    lcd->repaint();
-    lcd->setVisible (true);
-
-    for (int c = 0; c < NV3Class::channelCount; ++c)
-    {
-        auto* edit = model.store.programEdits[c];
-        bufferCursors[c] = edit->changedParts.makeCursor();
-        edit->addChangeListener (this);
-    }
-
-    infoPanel = new InfoDescClass (2, false, false, &model);
-    addChildComponent (infoPanel);
-    infoPanel->backgroundColour = 0xff222222;
-    infoPanel->setVisible (true);
+    lcd = ProgramPageParts::addDisplay (*this, lcdX, lcdY);
+    ProgramPageParts::listenToChannelBuffers (model, *this, bufferCursors);
+    infoPanel = ProgramPageParts::addDescriptionLine (*this, model);
 }
 
 ProgramEdit::~ProgramEdit()
 {
-    for (auto* edit : processor->model.store.programEdits)
-        edit->removeChangeListener (this);
+    ProgramPageParts::stopListeningToChannelBuffers (processor->model, *this);
 
     buttons.clear();
     deleteAllChildren();

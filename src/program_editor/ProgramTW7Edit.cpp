@@ -11,6 +11,7 @@
 #include "program_editor/InfoDescClass.h"
 #include "program_editor/ProgComm_FXCont.h"
 #include "program_editor/ProgramBand.h"
+#include "program_editor/ProgramPageParts.h"
 #include "program_editor/ValueEntryEvents.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/OrbBut.h"
@@ -74,31 +75,14 @@ ProgramTW7Edit::ProgramTW7Edit (ZephynAudioProcessor* processorToUse)
         b->setVisible (true);
     }
 
-    lcd = new LCD_Comp (LCD_Comp::smallKind, LCD_Comp::displayWidth, LCD_Comp::displayHeight);
-    addChildComponent (lcd);
-    lcd->setContent (0, 0, 0, "Nam", {}, {}, {});
-    lcd->scale = 1.0f;
-    lcd->setBounds (lcdX, lcdY, LCD_Comp::smallWidth, LCD_Comp::smallHeight);
-    lcd->repaint();
-    lcd->setVisible (true);
-
-    for (int c = 0; c < NV3Class::channelCount; ++c)
-    {
-        auto* edit = model.store.programEdits[c];
-        bufferCursors[c] = edit->changedParts.makeCursor();
-        edit->addChangeListener (this);
-    }
-
-    infoPanel = new InfoDescClass (2, false, false, &model);
-    addChildComponent (infoPanel);
-    infoPanel->backgroundColour = 0xff222222;
-    infoPanel->setVisible (true);
+    lcd = ProgramPageParts::addDisplay (*this, lcdX, lcdY);
+    ProgramPageParts::listenToChannelBuffers (model, *this, bufferCursors);
+    infoPanel = ProgramPageParts::addDescriptionLine (*this, model);
 }
 
 ProgramTW7Edit::~ProgramTW7Edit()
 {
-    for (auto* edit : processor->model.store.programEdits)
-        edit->removeChangeListener (this);
+    ProgramPageParts::stopListeningToChannelBuffers (processor->model, *this);
 
     delete arpEditor;
     arpEditor = nullptr;
@@ -297,22 +281,7 @@ void ProgramTW7Edit::postWord (int type)
 
 void ProgramTW7Edit::openArpeggiatorEditor()
 {
-    auto& model = processor->model;
-    model.arpSource = 1;
-    model.arpChannel = (juce::uint8) channel;
-
-    if (arpEditor == nullptr)
-    {
-        arpEditor = new Edit_Arp (&model);
-        addChildComponent (arpEditor);
-        arpEditor->getPanel().getExitButton()->addListener (this);
-        arpEditor->getPanel().addChangeListener (this);
-        arpEditor->addChangeListener (this);
-    }
-
-    arpEditor->setBounds (0, 0, getWidth(), getHeight());
-    arpEditor->getPanel().setBounds (0, 0, getWidth(), getHeight());
-    arpEditor->setVisible (true);
+    ProgramPageParts::openArpeggiatorEditor (*this, arpEditor, processor->model, channel, *this, *this);
 }
 
 void ProgramTW7Edit::closeArpeggiatorEditor()

@@ -115,6 +115,17 @@ void VinfoPclass::park()
 //==============================================================================
 void VinfoPclass::paint (juce::Graphics& g)
 {
+    // Nothing on the backdrop changes while the page keeps its size.
+    if (backdrop.getBounds() != getLocalBounds())
+        backdrop = renderBackdrop();
+
+    g.drawImageAt (backdrop, 0, 0);
+}
+
+juce::Image VinfoPclass::renderBackdrop() const
+{
+    juce::Image image (juce::Image::RGB, juce::jmax (1, getWidth()), juce::jmax (1, getHeight()), true);
+    juce::Graphics g (image);
     model->feelAndLook.paintTexture (g, 0, 0, getWidth(), getHeight(), juce::Colour (0x44000000));
 
     g.setColour (juce::Colour (0xffdddddd));
@@ -133,6 +144,7 @@ void VinfoPclass::paint (juce::Graphics& g)
     header ("Sub System", gx + x[2], w[2]);
     header ("Assigned to:", gx + x[3], w[3] + w[4]);
     header ("Entry Value", gx + x[5] - 10, 80);
+    return image;
 }
 
 //==============================================================================

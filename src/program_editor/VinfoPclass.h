@@ -66,6 +66,9 @@ public:
     vptGrid* grid = nullptr;
 
 private:
+    juce::Image backdrop;
+
+    juce::Image renderBackdrop() const;
     void handleGridWords();
     void askForEntry (int row, int column);
     void handleEntryControl();
