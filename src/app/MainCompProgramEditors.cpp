@@ -5,6 +5,7 @@
 #include "model/MidiCntrState.h"
 #include "program_editor/FxEditClass.h"
 #include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramPageParts.h"
 #include "program_editor/ProgramTW7Edit.h"
 #include "program_editor/VinfoPclass.h"
 #include "widgets/OrbBut.h"
@@ -91,7 +92,7 @@ void MainComp::openProgramEditor (bool show, int channel)
 
     const juce::Array<int> area{0, barHeight, getWidth(), getHeight() - barHeight};
 
-    if (ProgramTW7Edit::isOrganProgram (model.store.programEdits[channel]->data))
+    if (ProgramPageParts::isOrganProgram (model.store.programEdits[channel]->data))
     {
         organEditorShown = true;
 

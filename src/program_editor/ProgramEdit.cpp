@@ -35,14 +35,8 @@ namespace
         { "PADS", ProgramEdit::padsId },
     };
 
-    constexpr int engineMarkByte = 157;
     constexpr juce::uint16 bandsChanged = 32;   // the program's common and FX bytes
     constexpr int lcdX = 40, lcdY = 4;
-
-    bool isOrganProgram (const juce::MemoryBlock& program)
-    {
-        return RawBytes::holds (program, engineMarkByte) && RawBytes::u8 (program, engineMarkByte) == 'x';
-    }
 }
 
 ProgramEdit::ProgramEdit (ZephynAudioProcessor* processorToUse)
@@ -92,7 +86,7 @@ void ProgramEdit::showForChannel (int channelToShow, const juce::Array<int>& bou
     auto& model = processor->model;
 
     if (! juce::isPositiveAndBelow (channelToShow, NV3Class::channelCount)
-        || isOrganProgram (model.store.programEdits[channelToShow]->data))
+        || ProgramPageParts::isOrganProgram (model.store.programEdits[channelToShow]->data))
         return;
 
     channel = channelToShow;
@@ -122,7 +116,7 @@ void ProgramEdit::reloadChannel (int channelToLoad)
 
     lcd->setContent (model.channelPrograms[channel], RawBytes::s8 (program, 31), RawBytes::s8 (program, 30),
                      edit.getName(), getProgramCategoryNameNoFm (RawBytes::s8 (program, 30)),
-                     "Ch. " + juce::String (channel + 1), isOrganProgram (program) ? "TW7" : "Lyra");
+                     "Ch. " + juce::String (channel + 1), ProgramPageParts::isOrganProgram (program) ? "TW7" : "Lyra");
 
     layerList->loadChannel (channel);
     fxSection->loadChannel (channel);

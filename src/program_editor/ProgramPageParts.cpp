@@ -3,6 +3,7 @@
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
 #include "model/MidiCntrState.h"
+#include "model/RawBytes.h"
 #include "program_editor/InfoDescClass.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/OrbBut.h"
@@ -10,6 +11,12 @@
 namespace
 {
     constexpr int programObjectType = 2;
+    constexpr int engineMarkByte = 157;
+} // namespace
+
+bool ProgramPageParts::isOrganProgram (const juce::MemoryBlock& program)
+{
+    return RawBytes::holds (program, engineMarkByte) && RawBytes::u8 (program, engineMarkByte) == 'x';
 }
 
 LCD_Comp* ProgramPageParts::addDisplay (juce::Component& page, int x, int y)

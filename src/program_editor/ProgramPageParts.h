@@ -13,6 +13,9 @@ class orbbutListener;
 // What the plain and the organ program editor pages build and do alike.
 namespace ProgramPageParts
 {
+    // Whether a program object is a tone-wheel organ program: byte 157 is 'x'.
+    bool isOrganProgram (const juce::MemoryBlock& program);
+
     // The small display at (x, y), showing "Nam" until a program is shown.
     LCD_Comp* addDisplay (juce::Component& page, int x, int y);
 

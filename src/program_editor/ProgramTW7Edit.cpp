@@ -32,7 +32,6 @@ namespace
         {"WRITE", ProgramTW7Edit::writeId},
     };
 
-    constexpr int engineMarkByte = 157;
     constexpr int programParameterNumber = 11;
     constexpr juce::uint16 fxBandChanged = 32;
     constexpr int lcdX = 40, lcdY = 2;
@@ -90,18 +89,13 @@ ProgramTW7Edit::~ProgramTW7Edit()
     deleteAllChildren();
 }
 
-bool ProgramTW7Edit::isOrganProgram (const juce::MemoryBlock& program)
-{
-    return RawBytes::holds (program, engineMarkByte) && RawBytes::u8 (program, engineMarkByte) == 'x';
-}
-
 //==============================================================================
 void ProgramTW7Edit::showForChannel (int channelToShow, const juce::Array<int>& bounds)
 {
     auto& model = processor->model;
 
     if (!juce::isPositiveAndBelow (channelToShow, NV3Class::channelCount) ||
-        !isOrganProgram (model.store.programEdits[channelToShow]->data))
+        !ProgramPageParts::isOrganProgram (model.store.programEdits[channelToShow]->data))
         return;
 
     channel = channelToShow;

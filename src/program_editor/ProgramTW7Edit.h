@@ -54,9 +54,6 @@ public:
     explicit ProgramTW7Edit (ZephynAudioProcessor* processor);
     ~ProgramTW7Edit() override;
 
-    // Whether a program object is a tone-wheel organ program: byte 157 is 'x'.
-    static bool isOrganProgram (const juce::MemoryBlock& program);
-
     // Opens the page on a channel (0-15) within bounds { x, y, width, height }
     // (missing elements count as 0). Any other program or channel changes nothing.
     void showForChannel (int channel, const juce::Array<int>& bounds);

@@ -200,7 +200,7 @@ void VinfoPclass::handleEntryControl()
     {
         const auto type = ValueEntryEvents::typeOf (word);
 
-        if (type == ValueEntryEvents::valueChanged)
+        if (type == ValueEntryEvents::valueChanged && juce::isPositiveAndBelow (channel, NV3Class::channelCount))
         {
             const auto byte = entryControl->groupCode == controllerGroup ? ProgramEntryTable::controllerByte
                                                                          : ProgramEntryTable::valueByte;
