@@ -14,6 +14,10 @@
 #include "program_editor/WriteSnd.h"
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/Stp_Copy.h"
+#include "program_editor/FxEditClass.h"
+#include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramTW7Edit.h"
+#include "program_editor/VinfoPclass.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
@@ -121,6 +125,10 @@ void MainComp::deletePages()
     deletePage (setupEditor);
     deletePage (zoneCopyDialog);
     deletePage (layerCopyDialog);
+    deletePage (organEditor);
+    deletePage (programEditor);
+    deletePage (parameterTablePage);
+    deletePage (fxEditor);
     deletePage (appBar);
     deletePage (footer);
 }

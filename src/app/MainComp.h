@@ -17,11 +17,16 @@ class MIDI_Setup;
 class Prg_Copy;
 class SetupEdit;
 class Stp_Copy;
+class ProgramEdit;
+class ProgramTW7Edit;
+class VinfoPclass;
+class FxEditClass;
 class WriteSnd;
 class PrgSelClass;
 class RecTrn;
 class MidiCntrState;
 class ZephynAudioProcessor;
+class TesCont;
 
 // The content of the main window and the hub of the user interface: it owns
 // the app bar, the footer, the keyboard panel, the mixer and every page, tells
@@ -81,13 +86,24 @@ public:
     // 114): true builds it (once) and shows it over the whole window, false
     // deletes it after a write and refreshes what shows the written id.
     void openWriteDialog (bool show, int kind, int channel, int id, int mode);
-    // The layer copy dialog into targetLayer of a channel's program: true
-    // builds and shows it, false deletes it.
-    void openLayerCopyDialog (bool show, int channel, int targetLayer);
     // The zone copy dialog for a target zone (0-15) of the setup editor: true
     // builds it (once while it exists) and shows it in the editor's place,
     // false deletes it and shows the setup editor again.
     void openZoneCopy (bool show, int zone);
+    // The layer copy dialog into targetLayer of a channel's program, in mode
+    // 0 or 1: true builds and shows it, false deletes it.
+    void openLayerCopyDialog (bool show, int channel, int targetLayer, int mode = 0);
+
+    // The program editor page for a channel: the organ page for a tone-wheel
+    // organ program, else the plain one; each built once and then reused.
+    // False parks whichever is shown.
+    void openProgramEditor (bool show, int channel);
+    // The virtual parameter table of a channel's program: built on the first
+    // call, then shown for the channel or parked.
+    void openVirtualParameterTable (bool show, int channel);
+    // The FX chain page: true builds and shows it, false deletes it and
+    // returns to the screen it came from.
+    void openFxEditor (bool show, int number, int channel, int value);
 
     // With true, opens the library manager window or brings it to the front.
     void openLibraryManager (bool show);
@@ -125,6 +141,14 @@ public:
     PrgSelClass* programPage = nullptr;
     bool programPageShown = false;
     bool aboutShown = false;
+    ProgramEdit* programEditor = nullptr;
+    bool programEditorShown = false;
+    ProgramTW7Edit* organEditor = nullptr;
+    bool organEditorShown = false;
+    VinfoPclass* parameterTablePage = nullptr;
+    bool parameterTablePageShown = false;
+    FxEditClass* fxEditor = nullptr;
+    bool fxEditorShown = false;
 
     // Messages the user only acknowledges: files not read at start-up, saves
     // that failed.
@@ -154,6 +178,10 @@ private:
     void handleLayerCopyReport();
     void handleSetupEditorEvents();
     void parkSetupEditor();
+    bool handleProgramEditorReports (juce::ChangeBroadcaster* source);
+    void handleEditorWords (juce::Array<EventCode>& queue, TesCont* requestingControl);
+    void handleParameterTableReport();
+    void handleFxEditorReport();
 
     void handleStateEvent (int word);
     void handleParameterEvent (int row, int value);

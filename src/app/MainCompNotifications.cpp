@@ -93,6 +93,9 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
+    if (handleProgramEditorReports (source))
+        return;
+
     if (writeDialog != nullptr && source == writeDialog)
     {
         handleWriteDialogReport();

@@ -73,7 +73,7 @@ void MainComp::handleWriteDialogReport()
     }
 }
 
-void MainComp::openLayerCopyDialog (bool show, int channel, int targetLayer)
+void MainComp::openLayerCopyDialog (bool show, int channel, int targetLayer, int mode)
 {
     if (! show)
     {
@@ -87,7 +87,7 @@ void MainComp::openLayerCopyDialog (bool show, int channel, int targetLayer)
     if (layerCopyDialog != nullptr)
         return;
 
-    layerCopyDialog = new Prg_Copy (&model, channel, targetLayer, 0);
+    layerCopyDialog = new Prg_Copy (&model, channel, targetLayer, mode);
     addChildComponent (layerCopyDialog);
     layerCopyDialog->addChangeListener (this);
     layerCopyDialog->show (getWidth());

@@ -9,6 +9,8 @@
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 #include "pickers/PrgSelClass.h"
+#include "program_editor/B3drawers.h"
+#include "program_editor/ProgramTW7Edit.h"
 
 namespace
 {
@@ -149,6 +151,9 @@ void MainComp::handleParameterEvent (int row, int value)
 
         if (group == ParameterTable::controllerGroup)
         {
+            if (organEditorShown && organEditor != nullptr)
+                organEditor->drawbars->updateDrawbarText (row, value);
+
             if (controlsShown && controls != nullptr)
                 controls->showValue (row, value);
 

@@ -9,6 +9,7 @@
 #include "program_editor/Pad_Edit.h"
 #include "program_editor/ProgComm_CommonCont.h"
 #include "program_editor/ProgComm_FXCont.h"
+#include "program_editor/ProgramPageParts.h"
 #include "program_editor/ValueEntryEvents.h"
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
@@ -34,14 +35,8 @@ namespace
         { "PADS", ProgramEdit::padsId },
     };
 
-    constexpr int engineMarkByte = 157;
     constexpr juce::uint16 bandsChanged = 32;   // the program's common and FX bytes
     constexpr int lcdX = 40, lcdY = 4;
-
-    bool isOrganProgram (const juce::MemoryBlock& program)
-    {
-        return RawBytes::holds (program, engineMarkByte) && RawBytes::u8 (program, engineMarkByte) == 'x';
-    }
 }
 
 ProgramEdit::ProgramEdit (ZephynAudioProcessor* processorToUse)
@@ -72,31 +67,14 @@ ProgramEdit::ProgramEdit (ZephynAudioProcessor* processorToUse)
         b->addListener (this);
     }
 
-    lcd = new LCD_Comp (LCD_Comp::smallKind, LCD_Comp::displayWidth, LCD_Comp::displayHeight);
-    addChildComponent (lcd);
-    lcd->setContent (0, 0, 0, "Nam", {}, {}, {});
-    lcd->scale = 1.0f;
-    lcd->setBounds (lcdX, lcdY, LCD_Comp::smallWidth, LCD_Comp::smallHeight);
-    lcd->repaint();
-    lcd->setVisible (true);
-
-    for (int c = 0; c < NV3Class::channelCount; ++c)
-    {
-        auto* edit = model.store.programEdits[c];
-        bufferCursors[c] = edit->changedParts.makeCursor();
-        edit->addChangeListener (this);
-    }
-
-    infoPanel = new InfoDescClass (2, false, false, &model);
-    addChildComponent (infoPanel);
-    infoPanel->backgroundColour = 0xff222222;
-    infoPanel->setVisible (true);
+    lcd = ProgramPageParts::addDisplay (*this, lcdX, lcdY);
+    ProgramPageParts::listenToChannelBuffers (model, *this, bufferCursors);
+    infoPanel = ProgramPageParts::addDescriptionLine (*this, model);
 }
 
 ProgramEdit::~ProgramEdit()
 {
-    for (auto* edit : processor->model.store.programEdits)
-        edit->removeChangeListener (this);
+    ProgramPageParts::stopListeningToChannelBuffers (processor->model, *this);
 
     buttons.clear();
     deleteAllChildren();
@@ -108,7 +86,7 @@ void ProgramEdit::showForChannel (int channelToShow, const juce::Array<int>& bou
     auto& model = processor->model;
 
     if (! juce::isPositiveAndBelow (channelToShow, NV3Class::channelCount)
-        || isOrganProgram (model.store.programEdits[channelToShow]->data))
+        || ProgramPageParts::isOrganProgram (model.store.programEdits[channelToShow]->data))
         return;
 
     channel = channelToShow;
@@ -138,7 +116,7 @@ void ProgramEdit::reloadChannel (int channelToLoad)
 
     lcd->setContent (model.channelPrograms[channel], RawBytes::s8 (program, 31), RawBytes::s8 (program, 30),
                      edit.getName(), getProgramCategoryNameNoFm (RawBytes::s8 (program, 30)),
-                     "Ch. " + juce::String (channel + 1), isOrganProgram (program) ? "TW7" : "Lyra");
+                     "Ch. " + juce::String (channel + 1), ProgramPageParts::isOrganProgram (program) ? "TW7" : "Lyra");
 
     layerList->loadChannel (channel);
     fxSection->loadChannel (channel);

@@ -3,6 +3,7 @@
 #include "app/ZephynAudioProcessor.h"
 #include "model/RawBytes.h"
 #include "program_editor/Pad_Edit.h"
+#include "program_editor/ProgramPageParts.h"
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
 #include "widgets/OrbBut.h"
@@ -82,22 +83,7 @@ void ProgramEdit::offerLayerImport()
 
 void ProgramEdit::openArpeggiatorEditor()
 {
-    auto& model = processor->model;
-    model.arpSource = 1;
-    model.arpChannel = (juce::uint8) channel;
-
-    if (arpEditor == nullptr)
-    {
-        arpEditor = new Edit_Arp (&model);
-        addChildComponent (arpEditor);
-        arpEditor->getPanel().getExitButton()->addListener (this);
-        arpEditor->getPanel().addChangeListener (this);
-        arpEditor->addChangeListener (this);
-    }
-
-    arpEditor->setBounds (0, 0, getWidth(), getHeight());
-    arpEditor->getPanel().setBounds (0, 0, getWidth(), getHeight());
-    arpEditor->setVisible (true);
+    ProgramPageParts::openArpeggiatorEditor (*this, arpEditor, processor->model, channel, *this, *this);
 }
 
 void ProgramEdit::openPadPanel()

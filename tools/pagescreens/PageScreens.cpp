@@ -4,6 +4,7 @@
 // given as the first argument.
 #include "ArpEditorScreens.h"
 #include "ZoneCopyScreens.h"
+#include "OrganAndFxScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -398,6 +399,7 @@ int main (int argc, char** argv)
         saved = save (*main, folder.getChildFile ("program_pads.png")) && saved;
         editor = nullptr;
         saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
+        saved = saveOrganAndFxPictures (*main, model, folder, save, pump) && saved;
 
         loadSixZoneSetup (model);
         {
