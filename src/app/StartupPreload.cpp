@@ -10,7 +10,9 @@
 
 namespace
 {
-    constexpr int bankThreads = 1;
+    // The setup bank (for setup 1's record) on one, programs and FX chains on the other.
+    constexpr int bankThreads = 2;
+    constexpr int deferredBankThreads = 1;
     constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 
@@ -49,6 +51,11 @@ StartupPreload::~StartupPreload()
     modelPicturesAndFonts.reset();
     screenPictures.reset();
     BankPreload::finish();
+}
+
+void StartupPreload::startReadingDeferredBanks (MidiCntrState& model)
+{
+    model.startReadingDeferredBanks (deferredBankThreads);
 }
 
 void StartupPreload::waitForModelPicturesAndFonts()

@@ -113,9 +113,13 @@ namespace
 }
 
 ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
-    : processor (owner)
+    : processor (owner),
+      background (juce::Image::ARGB, backgroundWidth, pageHeight, true)
 {
-    renderBackground();
+    // The page is built hidden at start-up: its images are loaded now, its
+    // background is drawn when it is first shown. The strips' faces are
+    // slices of the same pixels, so they show it from then on.
+    processor->model.feelAndLook.loadMixerImages();
     createHeader();
 
     for (int channel = 0; channel < stripCount; ++channel)
@@ -133,15 +137,38 @@ ChMixerComp::~ChMixerComp()
     deleteAllChildren();
 }
 
+void ChMixerComp::paint (juce::Graphics&)
+{
+    renderBackgroundOnce();
+}
+
+void ChMixerComp::visibilityChanged()
+{
+    if (isVisible())
+        renderBackgroundOnce();
+}
+
+const juce::Image& ChMixerComp::getBackground()
+{
+    renderBackgroundOnce();
+    return background;
+}
+
+void ChMixerComp::renderBackgroundOnce()
+{
+    if (backgroundRendered)
+        return;
+
+    backgroundRendered = true;
+    renderBackground();
+}
+
 // The whole look of the page in one image; each strip shows its own slice of
 // it, so nothing here is drawn again.
 void ChMixerComp::renderBackground()
 {
     auto& skin = processor->model.feelAndLook;
-    skin.loadMixerImages();
-
     const auto stripFace = renderStripFace();
-    background = juce::Image (juce::Image::ARGB, backgroundWidth, pageHeight, true);
     juce::Graphics g (background);
 
     paintFrame (g, skin);

@@ -25,7 +25,8 @@ public:
     explicit ChMixerComp (ZephynAudioProcessor* processor);
     ~ChMixerComp() override;
 
-    void paint (juce::Graphics&) override {}
+    void paint (juce::Graphics&) override;
+    void visibilityChanged() override;
     void controlChanged (OrbCont* control, EventCode event) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
@@ -54,7 +55,9 @@ public:
 
     Mixer_Channel* getStrip (int channel) const noexcept   { return strips[channel]; }
     MixButt* getHeader() const noexcept                     { return header; }
-    const juce::Image& getBackground() const noexcept       { return background; }
+
+    // The whole look of the page, drawn on its first show (or first paint).
+    const juce::Image& getBackground();
 
     ZephynAudioProcessor* processor;
     bool shown = false;
@@ -66,6 +69,7 @@ public:
     static constexpr int requestType = 12;
 
 private:
+    void renderBackgroundOnce();
     void renderBackground();
     void createHeader();
     void createStrip (int channel, const juce::Image& stripFace);
@@ -73,6 +77,7 @@ private:
     void queueRequest (int number, int channel);
 
     juce::Image background;
+    bool backgroundRendered = false;
     MixButt* header = nullptr;
     juce::OwnedArray<Mixer_Channel> strips;
     int boundControlCount = 0;
