@@ -13,6 +13,11 @@ namespace
     // The setup bank (for setup 1's record) on one, programs and FX chains on the other.
     constexpr int bankThreads = 2;
     constexpr int deferredBankThreads = 1;
+
+    // How long after the first paint the deferred banks start: the frame
+    // reaches the display and the first events are handled before 12 MB of
+    // banks are read beside them. A reader that needs one sooner reads it.
+    constexpr int deferredBanksDelayMs = 250;
     constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 
@@ -55,7 +60,8 @@ StartupPreload::~StartupPreload()
 
 void StartupPreload::startReadingDeferredBanks (MidiCntrState& model)
 {
-    model.startReadingDeferredBanks (deferredBankThreads);
+    juce::Timer::callAfterDelay (deferredBanksDelayMs,
+                                 [&model] { model.startReadingDeferredBanks (deferredBankThreads); });
 }
 
 void StartupPreload::waitForModelPicturesAndFonts()

@@ -31,8 +31,9 @@ public:
     // About panel. Call before the main component is built.
     void waitForScreenPictures();
 
-    // Starts reading the banks the model deferred at start-up. Call after the
-    // first screen is drawn; readers that need a bank sooner read it then.
+    // Starts reading the banks the model deferred at start-up, a moment
+    // later, from the message loop. Call after the first screen is drawn;
+    // readers that need a bank sooner read it then.
     static void startReadingDeferredBanks (MidiCntrState& model);
 
     // The pictures decoded ahead, each a name of the embedded image set (the

@@ -110,8 +110,9 @@ TEST_F (DeferredBanksTest, DeferredBanksAreAsReadAtOnceWhenFirstNeeded)
         SCOPED_TRACE (c.name);
         TempHome caseHome;
         SetUp();
-        auto late = startReadingAhead (c.readLateBanks);
+        // Built first: a load takes any bank still being read ahead.
         auto atOnce = startReadingAtOnce();
+        auto late = startReadingAhead (c.readLateBanks);
 
         switch (c.need)
         {
