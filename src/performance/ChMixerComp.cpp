@@ -116,10 +116,13 @@ ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
     : processor (owner),
       background (juce::Image::ARGB, backgroundWidth, pageHeight, true)
 {
-    // The page is built hidden at start-up: its images are loaded now, its
-    // background is drawn when it is first shown. The strips' faces are
-    // slices of the same pixels, so they show it from then on.
+    // The page is built hidden at start-up: its images are loaded here, and
+    // its background is drawn on a worker meanwhile, so that neither start-up
+    // nor the first show holds the message thread for it. The strips' faces
+    // are slices of the same pixels; nothing draws them before the worker
+    // ends (paint, showing and getBackground wait for it).
     processor->model.feelAndLook.loadMixerImages();
+    const auto stripFace = renderStripFace();
     createHeader();
 
     for (int channel = 0; channel < stripCount; ++channel)
@@ -127,10 +130,13 @@ ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
 
     bindControls();
     setSize (pageWidth, pageHeight);
+    backgroundDrawing = std::async (std::launch::async, [this, stripFace] { renderBackground (stripFace); });
 }
 
 ChMixerComp::~ChMixerComp()
 {
+    waitForBackground();
+
     while (! strips.isEmpty())
         strips.removeLast();
 
@@ -139,36 +145,34 @@ ChMixerComp::~ChMixerComp()
 
 void ChMixerComp::paint (juce::Graphics&)
 {
-    renderBackgroundOnce();
+    waitForBackground();
 }
 
 void ChMixerComp::visibilityChanged()
 {
     if (isVisible())
-        renderBackgroundOnce();
+        waitForBackground();
 }
 
 const juce::Image& ChMixerComp::getBackground()
 {
-    renderBackgroundOnce();
+    waitForBackground();
     return background;
 }
 
-void ChMixerComp::renderBackgroundOnce()
+void ChMixerComp::waitForBackground()
 {
-    if (backgroundRendered)
-        return;
-
-    backgroundRendered = true;
-    renderBackground();
+    if (backgroundDrawing.valid())
+        backgroundDrawing.get();
 }
 
 // The whole look of the page in one image; each strip shows its own slice of
-// it, so nothing here is drawn again.
-void ChMixerComp::renderBackground()
+// it, so nothing here is drawn again. Runs on a worker: it draws images and
+// gradients only (the strip face, with its text, is drawn by the caller) and
+// reads skin images that were loaded before.
+void ChMixerComp::renderBackground (const juce::Image& stripFace)
 {
-    auto& skin = processor->model.feelAndLook;
-    const auto stripFace = renderStripFace();
+    const auto& skin = processor->model.feelAndLook;
     juce::Graphics g (background);
 
     paintFrame (g, skin);

@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <future>
+
 class MixButt;
 class Mixer_Channel;
 class OrbCont;
@@ -56,7 +58,7 @@ public:
     Mixer_Channel* getStrip (int channel) const noexcept   { return strips[channel]; }
     MixButt* getHeader() const noexcept                     { return header; }
 
-    // The whole look of the page, drawn on its first show (or first paint).
+    // The whole look of the page; waits for its drawing to end.
     const juce::Image& getBackground();
 
     ZephynAudioProcessor* processor;
@@ -69,15 +71,15 @@ public:
     static constexpr int requestType = 12;
 
 private:
-    void renderBackgroundOnce();
-    void renderBackground();
+    void waitForBackground();
+    void renderBackground (const juce::Image& stripFace);
     void createHeader();
     void createStrip (int channel, const juce::Image& stripFace);
     void bindControls();
     void queueRequest (int number, int channel);
 
     juce::Image background;
-    bool backgroundRendered = false;
+    std::future<void> backgroundDrawing;
     MixButt* header = nullptr;
     juce::OwnedArray<Mixer_Channel> strips;
     int boundControlCount = 0;

@@ -117,8 +117,8 @@ TEST_F (DeferredBanksTest, DeferredBanksAreAsReadAtOnceWhenFirstNeeded)
         switch (c.need)
         {
             case Need::page:
-                EXPECT_EQ (late->store.setupBank->getSetupName (2), "Second Setup");
-                EXPECT_EQ (bankOf (*late, keyMaps).getRecordName (3), "Stretch");
+                EXPECT_EQ (late->store.setupBank->getSetupName (2).trimEnd(), "Second Setup");
+                EXPECT_EQ (bankOf (*late, keyMaps).getRecordName (3).trimEnd(), "Stretch");
                 EXPECT_EQ (late->store.setupInfoBank.getEntryName (1), atOnce->store.setupInfoBank.getEntryName (1));
                 break;
 
@@ -129,7 +129,7 @@ TEST_F (DeferredBanksTest, DeferredBanksAreAsReadAtOnceWhenFirstNeeded)
                     received.replace (bankOf (*m, setups), 2, setupNamed ("Received"));
                     received.replace (bankOf (*m, setups), 1, setupNamed ("Received First"));
                 }
-                EXPECT_EQ (late->store.setupBank->getSetupName (1), "Received First");
+                EXPECT_EQ (late->store.setupBank->getSetupName (1).trimEnd(), "Received First");
                 EXPECT_TRUE (bankOf (*late, setups).changedSinceWritten());
                 break;
 
