@@ -230,6 +230,8 @@ void MainComp::closeAboutPanel()
 // but could not read, all in one message.
 void MainComp::showUnreadFiles()
 {
+    // Banks read after the first screen note their unread files when read.
+    model.store.loadDeferredBanks();
     juce::Array<juce::File> unread;
 
     for (auto& file : UnreadUserFiles::list())

@@ -5,6 +5,7 @@
 #include "app/StartupPreload.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
+#include "library/BankPreload.h"
 #include "library/FileMan.h"
 #include "library/Lib_Manager_Comp.h"
 #include "library/UserBankWriter.h"
@@ -74,6 +75,7 @@ void NV4EditorApplication::initialise (const juce::String&)
     preload.waitForModelPicturesAndFonts();
     processor = createProcessor();
     window->processor = processor;
+    window->onFirstPaint = [this] { StartupPreload::startReadingDeferredBanks (processor->model); };
 
     preload.waitForScreenPictures();
     auto* mainComp = new MainComp (processor);
@@ -91,6 +93,7 @@ void NV4EditorApplication::initialise (const juce::String&)
 void NV4EditorApplication::shutdown()
 {
     mainWindow.reset();
+    BankPreload::finish();
 
     if (processor != nullptr)
         processor->model.stopTimer();
@@ -116,6 +119,16 @@ NV4EditorApplication::MainWindow::MainWindow (const juce::String& name)
 }
 
 NV4EditorApplication::MainWindow::~MainWindow() = default;
+
+void NV4EditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
+{
+    if (onFirstPaint == nullptr)
+        return;
+
+    // Posted, so that the frame reaches the screen before the call runs.
+    juce::MessageManager::callAsync (std::move (onFirstPaint));
+    onFirstPaint = nullptr;
+}
 
 void NV4EditorApplication::MainWindow::closeButtonPressed()
 {

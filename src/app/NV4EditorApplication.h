@@ -35,9 +35,14 @@ public:
 
         void closeButtonPressed() override;
 
+        // Called once, from the message loop, after the window's first paint.
+        std::function<void()> onFirstPaint;
+
         ZephynAudioProcessor* processor = nullptr;
 
     private:
+        void paintOverChildren (juce::Graphics&) override;
+
         JUCE_DECLARE_NON_COPYABLE (MainWindow)
     };
 

@@ -10,7 +10,14 @@
 
 namespace
 {
-    constexpr int bankThreads = 1;
+    // The setup bank (for setup 1's record) on one, programs and FX chains on the other.
+    constexpr int bankThreads = 2;
+    constexpr int deferredBankThreads = 1;
+
+    // How long after the first paint the deferred banks start: the frame
+    // reaches the display and the first events are handled before 12 MB of
+    // banks are read beside them. A reader that needs one sooner reads it.
+    constexpr int deferredBanksDelayMs = 250;
     constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 
@@ -49,6 +56,12 @@ StartupPreload::~StartupPreload()
     modelPicturesAndFonts.reset();
     screenPictures.reset();
     BankPreload::finish();
+}
+
+void StartupPreload::startReadingDeferredBanks (MidiCntrState& model)
+{
+    juce::Timer::callAfterDelay (deferredBanksDelayMs,
+                                 [&model] { model.startReadingDeferredBanks (deferredBankThreads); });
 }
 
 void StartupPreload::waitForModelPicturesAndFonts()

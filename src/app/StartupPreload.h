@@ -6,12 +6,15 @@
 
 #include <memory>
 
+class MidiCntrState;
+
 // Start-up work that would otherwise wait for the message thread, begun on
 // worker threads while that thread opens the display and creates the window:
-// the model's banks are read and indexed, the pictures that the model and the
-// first screen take are decoded into the image cache, and the installed fonts
-// are listed (the first text drawn would do it). Nothing here changes what
-// start-up builds; the steps that follow only find their input ready.
+// the banks the first screen needs are read and indexed, the pictures that
+// the model and the first screen take are decoded into the image cache, and
+// the installed fonts are listed (the first text drawn would do it). The
+// model's other banks are read after the first screen. Nothing here changes
+// what start-up builds; the steps that follow only find their input ready.
 class StartupPreload
 {
 public:
@@ -27,6 +30,11 @@ public:
     // Waits for the pictures of the main component, its panels and the
     // About panel. Call before the main component is built.
     void waitForScreenPictures();
+
+    // Starts reading the banks the model deferred at start-up, a moment
+    // later, from the message loop. Call after the first screen is drawn;
+    // readers that need a bank sooner read it then.
+    static void startReadingDeferredBanks (MidiCntrState& model);
 
     // The pictures decoded ahead, each a name of the embedded image set (the
     // About picture is carried at the size its panel draws it).

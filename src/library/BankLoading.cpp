@@ -21,6 +21,15 @@ namespace
 
         return UnreadUserFiles::read (FileMan::getUserBankFile (typeCode), geometry->largestBankSize()).data;
     }
+
+    void loadBankText (int typeCode, ObjBankData& bank)
+    {
+        if (! BankPreload::take (typeCode, bank))
+            bank.indexBankText (NV3Class::readBankText (typeCode));
+    }
+
+    // Every type code that has a bank holder.
+    constexpr int heldBankTypeCodes[] { 103, 112, 133, 138, 149, 155, 156, 158, 160, 163, 164, 168 };
 }
 
 juce::MemoryBlock NV3Class::readBankText (int typeCode)
@@ -40,6 +49,30 @@ void NV3Class::loadBank (int typeCode)
     if (holder == nullptr || ! holder->bank.resetForTypeCode (typeCode))
         return;
 
-    if (! BankPreload::take (typeCode, holder->bank))
-        holder->bank.indexBankText (readBankText (typeCode));
+    loadBankText (typeCode, holder->bank);
+}
+
+void NV3Class::deferBank (int typeCode)
+{
+    auto* holder = getBankHolder (typeCode);
+
+    if (holder != nullptr && holder->bank.resetForTypeCode (typeCode))
+        holder->bank.deferText ([typeCode] (ObjBankData& bank) { loadBankText (typeCode, bank); });
+}
+
+juce::Array<int> NV3Class::listDeferredBanks()
+{
+    juce::Array<int> deferred;
+
+    for (auto typeCode : heldBankTypeCodes)
+        if (auto* holder = getBankHolder (typeCode); holder != nullptr && holder->bank.isTextDeferred())
+            deferred.add (typeCode);
+
+    return deferred;
+}
+
+void NV3Class::loadDeferredBanks()
+{
+    for (auto typeCode : listDeferredBanks())
+        getBankHolder (typeCode)->bank.awaitText();
 }

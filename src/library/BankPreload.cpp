@@ -12,9 +12,11 @@ namespace
     struct PendingBank
     {
         int typeCode = 0;
+        int recordId = 0;   // above 0: only this record is kept
         bool ready = false;
         bool taken = false;
         ObjBankData bank;
+        juce::MemoryBlock record;
     };
 
     struct Preload
@@ -28,14 +30,38 @@ namespace
         void prepare (PendingBank& pending)
         {
             ObjBankData bank;
+            juce::MemoryBlock record;
 
             if (bank.resetForTypeCode (pending.typeCode))
                 bank.indexBankText (NV3Class::readBankText (pending.typeCode));
 
+            if (pending.recordId > 0)
+            {
+                record = bank.copyRecord (pending.recordId);
+                bank = ObjBankData();
+            }
+
             const std::lock_guard<std::mutex> lock (mutex);
             pending.bank = std::move (bank);
+            pending.record = std::move (record);
             pending.ready = true;
             readyChanged.notify_all();
+        }
+
+        // The first entry not yet taken that matches, waited for until ready.
+        PendingBank* waitForEntry (std::unique_lock<std::mutex>& lock, int typeCode, int recordId)
+        {
+            for (auto& pending : banks)
+            {
+                if (pending.typeCode != typeCode || pending.recordId != recordId || pending.taken)
+                    continue;
+
+                readyChanged.wait (lock, [&pending] { return pending.ready; });
+                pending.taken = true;
+                return &pending;
+            }
+
+            return nullptr;
         }
 
         void stop()
@@ -50,22 +76,14 @@ namespace
         static Preload preload;
         return preload;
     }
-}
 
-namespace BankPreload
-{
-    void start (const juce::Array<int>& typeCodes, int threadCount)
+    void startEntries (std::vector<PendingBank> entries, int threadCount)
     {
         auto& preload = getPreload();
         preload.stop();
+        preload.banks = std::move (entries);
 
         std::vector<WorkerGroup::Task> preparations;
-
-        for (auto typeCode : typeCodes)
-        {
-            preload.banks.emplace_back();
-            preload.banks.back().typeCode = typeCode;
-        }
 
         for (auto& pending : preload.banks)
             preparations.push_back ([&preload, &pending] { preload.prepare (pending); });
@@ -73,23 +91,60 @@ namespace BankPreload
         preload.readers = std::make_unique<WorkerGroup> (std::move (preparations), threadCount);
     }
 
+    std::vector<PendingBank> bankEntries (const juce::Array<int>& typeCodes)
+    {
+        std::vector<PendingBank> entries ((size_t) typeCodes.size());
+
+        for (int i = 0; i < typeCodes.size(); ++i)
+            entries[(size_t) i].typeCode = typeCodes[i];
+
+        return entries;
+    }
+}
+
+namespace BankPreload
+{
+    void start (const juce::Array<int>& typeCodes, int threadCount)
+    {
+        startEntries (bankEntries (typeCodes), threadCount);
+    }
+
+    void start (const juce::Array<int>& typeCodes, int threadCount, RecordWanted record)
+    {
+        std::vector<PendingBank> entries (1);
+        entries.front().typeCode = record.typeCode;
+        entries.front().recordId = juce::jmax (1, record.id);
+
+        for (auto& entry : bankEntries (typeCodes))
+            entries.push_back (std::move (entry));
+
+        startEntries (std::move (entries), threadCount);
+    }
+
     bool take (int typeCode, ObjBankData& bank)
     {
         auto& preload = getPreload();
         std::unique_lock<std::mutex> lock (preload.mutex);
+        auto* pending = preload.waitForEntry (lock, typeCode, 0);
 
-        for (auto& pending : preload.banks)
-        {
-            if (pending.typeCode != typeCode || pending.taken)
-                continue;
+        if (pending == nullptr)
+            return false;
 
-            preload.readyChanged.wait (lock, [&pending] { return pending.ready; });
-            pending.taken = true;
-            bank = std::move (pending.bank);
-            return true;
-        }
+        bank = std::move (pending->bank);
+        return true;
+    }
 
-        return false;
+    bool takeRecord (RecordWanted wanted, juce::MemoryBlock& record)
+    {
+        auto& preload = getPreload();
+        std::unique_lock<std::mutex> lock (preload.mutex);
+        auto* pending = preload.waitForEntry (lock, wanted.typeCode, juce::jmax (1, wanted.id));
+
+        if (pending == nullptr)
+            return false;
+
+        record = std::move (pending->record);
+        return true;
     }
 
     void finish()

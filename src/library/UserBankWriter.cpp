@@ -13,7 +13,8 @@ namespace
 {
     bool needsWriting (const ObjBankData& bank, const juce::File& file)
     {
-        return ! bank.data.isEmpty() && (bank.changedSinceWritten() || ! file.exists());
+        // A bank still deferred has not changed: it is read only when its file is missing.
+        return (bank.changedSinceWritten() || ! file.exists()) && ! bank.getText().isEmpty();
     }
 
     juce::Result moveAside (const juce::File& file)
@@ -40,7 +41,7 @@ namespace
                 return moved;
         }
 
-        const auto written = AtomicFileWriter::write (file, bank.data);
+        const auto written = AtomicFileWriter::write (file, bank.getText());
 
         if (written.wasOk())
         {

@@ -2,10 +2,27 @@
 
 #include "library/BankPreload.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace
 {
     // The type codes loaded at start-up, in order, each once.
     constexpr int startupBankTypeCodes[] { 138, 155, 156, 160, 133, 103, 163, 164, 168 };
+
+    // What the first screen reads of them: every channel's program and the
+    // names of its FX chains; of the setup bank only the current setup.
+    constexpr int firstScreenBankTypeCodes[] { 138, 156 };
+    constexpr BankPreload::RecordWanted startupSetup { 155, 1 };
+
+    // Set by startReadingStartupBanks, taken by the next model built.
+    std::atomic<bool> deferLaterBanks { false };
+
+    bool isFirstScreenBank (int typeCode)
+    {
+        return std::find (std::begin (firstScreenBankTypeCodes), std::end (firstScreenBankTypeCodes), typeCode)
+               != std::end (firstScreenBankTypeCodes);
+    }
 
     constexpr int keyboardChannelItem = 42;
     constexpr int panelSettingsMarkerItem = 10;
@@ -69,9 +86,7 @@ void MidiCntrState::init()
     spoolMem2 = std::make_unique<Spool_Mem>();
 
     loadStartupBanks();
-
-    if (store.setupBank != nullptr && store.multi != nullptr)
-        store.setupBank->copySetupTo (1, *store.multi);
+    loadStartupSetup();
 
     for (int channel = 0; channel < channelCount; ++channel)
         setChannelProgram (1, channel);
@@ -93,13 +108,42 @@ void MidiCntrState::readKeyboardChannelSetting()
 
 void MidiCntrState::loadStartupBanks()
 {
+    const bool deferring = deferLaterBanks.exchange (false);
+
     for (auto typeCode : startupBankTypeCodes)
-        store.loadBank (typeCode);
+    {
+        if (deferring && ! isFirstScreenBank (typeCode))
+            store.deferBank (typeCode);
+        else
+            store.loadBank (typeCode);
+    }
+}
+
+// Setup 1 as the setup bank holds it; read ahead, the bank itself is not
+// needed for it.
+void MidiCntrState::loadStartupSetup()
+{
+    if (store.setupBank == nullptr || store.multi == nullptr)
+        return;
+
+    juce::MemoryBlock record;
+
+    if (store.setupBank->bank.isTextDeferred() && BankPreload::takeRecord (startupSetup, record))
+        store.multi->loadSetup (record);
+    else
+        store.setupBank->copySetupTo (startupSetup.id, *store.multi);
 }
 
 void MidiCntrState::startReadingStartupBanks (int threadCount)
 {
-    BankPreload::start (juce::Array<int> (startupBankTypeCodes, (int) std::size (startupBankTypeCodes)), threadCount);
+    BankPreload::start (juce::Array<int> (firstScreenBankTypeCodes, (int) std::size (firstScreenBankTypeCodes)),
+                        threadCount, startupSetup);
+    deferLaterBanks = true;
+}
+
+void MidiCntrState::startReadingDeferredBanks (int threadCount)
+{
+    BankPreload::start (store.listDeferredBanks(), threadCount);
 }
 
 void MidiCntrState::openSavedPorts()

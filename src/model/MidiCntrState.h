@@ -32,9 +32,16 @@ public:
     explicit MidiCntrState (MidiPortLayer& portLayer = MidiPortLayer::getSystemLayer());
     ~MidiCntrState() override;
 
-    // Starts reading and indexing the banks that construction loads on worker
-    // threads, so that a model built soon after takes them ready (the same banks).
+    // Starts reading and indexing on worker threads what construction needs
+    // for the first screen: the program and FX-chain banks and the record of
+    // setup 1. The model built next takes them ready (the same banks and
+    // record) and defers its other start-up banks: startReadingDeferredBanks
+    // or their first reader reads them.
     static void startReadingStartupBanks (int threadCount);
+
+    // Starts reading the banks this model deferred on worker threads; a
+    // reader that needs one before it is ready waits for it.
+    void startReadingDeferredBanks (int threadCount);
 
     static constexpr int channelCount = 16;
     static constexpr int noteCount = 128;
@@ -278,6 +285,7 @@ private:
     void init();
     void readKeyboardChannelSetting();
     void loadStartupBanks();
+    void loadStartupSetup();
     void openSavedPort (bool isInput);
     void resetPanelSettingsUnlessMarked();
 

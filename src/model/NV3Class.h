@@ -36,6 +36,17 @@ public:
     // Kinds without a bank do nothing; no change message is sent.
     void loadBank (int typeCode);
 
+    // Leaves the bank of a type code to be loaded when it is first needed:
+    // the holder is emptied to the kind's geometry, and the first reader of
+    // its records or text loads it then as loadBank would (taking a bank
+    // prepared ahead when there is one). Kinds without a bank do nothing.
+    void deferBank (int typeCode);
+
+    // The type codes whose banks are deferred and not yet read, and reading
+    // them all now (the unread user files are known only after this).
+    juce::Array<int> listDeferredBanks();
+    void loadDeferredBanks();
+
     // The bank text loadBank uses: the user's copy when it is a regular file
     // no larger than the kind's largest bank that reads whole and non-empty,
     // else the factory bank (empty when that is missing too). A user file

@@ -68,6 +68,7 @@ bool ObjBankData::resetForTypeCode (int newTypeCode)
     if (geometry == nullptr)
         return false;
 
+    pendingText = nullptr;
     data.reset();
     offsets.clearQuick();
     offsets.insertMultiple (0, 0, geometry->capacity + 1);
@@ -98,8 +99,32 @@ void ObjBankData::writeIdDigits (int id) noexcept
 
 void ObjBankData::indexBankText (juce::MemoryBlock bankText)
 {
+    pendingText = nullptr;
     data = std::move (bankText);
     indexRecords();
+}
+
+void ObjBankData::deferText (std::function<void (ObjBankData&)> readText)
+{
+    pendingText = std::move (readText);
+}
+
+void ObjBankData::awaitText() const
+{
+    if (pendingText == nullptr)
+        return;
+
+    // Taken out first: the reading replaces this store's members, and a
+    // reader it calls back must find the text no longer pending.
+    auto readText = std::move (pendingText);
+    pendingText = nullptr;
+    readText (const_cast<ObjBankData&> (*this));
+}
+
+const juce::MemoryBlock& ObjBankData::getText() const
+{
+    awaitText();
+    return data;
 }
 
 void ObjBankData::indexRecords()
@@ -168,8 +193,11 @@ juce::int64 ObjBankData::findTag (const void* tag, juce::int64 from, juce::int64
 }
 
 //==============================================================================
+// Every record measure starts here, so a deferred text is read before the
+// first one.
 int ObjBankData::offsetAt (juce::int64 id) const noexcept
 {
+    awaitText();
     return (juce::uint64) id < (juce::uint64) offsets.size() ? offsets.getUnchecked ((int) id) : 0;
 }
 
@@ -253,6 +281,7 @@ juce::String ObjBankData::getRecordName (int id) const
 //==============================================================================
 void ObjBankData::removeRecord (int id)
 {
+    awaitText();
     const auto length = getRecordLength (id);
 
     if (length >= 1)
@@ -296,6 +325,7 @@ bool ObjBankData::findReplacedRegion (int id, ReplacedRegion& region) const noex
 
 void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const void* prefix, size_t prefixLength)
 {
+    awaitText();
     ReplacedRegion region;
 
     if (! findReplacedRegion (id, region))
@@ -312,6 +342,7 @@ void ObjBankData::replaceRecord (int id, const juce::MemoryBlock& body, const vo
 
 void ObjBankData::applyRecordEdits (const std::vector<RecordEdit>& edits)
 {
+    awaitText();
     if (applyRecordEditsInOnePass (edits))
         return;
 

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 // Where the records of one object kind sit in its bank text: the record tag
 // that opens each record and the distances that turn two neighbouring
 // offsets into a record's length.
@@ -59,6 +61,20 @@ public:
     // after resetForTypeCode; pass the text with std::move to spare a copy.
     void indexBankText (juce::MemoryBlock bankText);
 
+    // Leaves the bank text to be read later: the first reader of the bank's
+    // records or text runs readText on this store, which is to load it as
+    // indexBankText would. Call after resetForTypeCode; until then the store
+    // reads as the kind's empty bank that nothing changed. Readers of one
+    // store stay on one thread (the message thread for the model's banks).
+    void deferText (std::function<void (ObjBankData&)> readText);
+    bool isTextDeferred() const noexcept { return pendingText != nullptr; }
+
+    // Reads a deferred text now; returns at once when the text is there.
+    void awaitText() const;
+
+    // The whole bank text, read first when it was deferred.
+    const juce::MemoryBlock& getText() const;
+
     // Counts the changes made to the data since it was loaded: every record
     // replaced or removed adds one. Loading starts again at 0.
     juce::uint64 getChangeCount() const noexcept { return changeCount; }
@@ -99,6 +115,8 @@ public:
     // more; control characters, bytes 128-255 and '@' become blanks.
     juce::String getProgramInfoText (int id) const;
 
+    // The text and the index as loaded; empty while the text is deferred, so
+    // code that may meet a deferred bank reads through the functions above.
     juce::MemoryBlock data;
     int typeCode = 0;
     juce::Array<int> offsets;
@@ -115,6 +133,7 @@ public:
 
 private:
     juce::uint64 changeCount = 0, writtenChangeCount = 0;
+    mutable std::function<void (ObjBankData&)> pendingText;
 
     int offsetAt (juce::int64 id) const noexcept;
     juce::int64 findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept;

@@ -81,7 +81,7 @@ int ObjFXChainClass::getTrailingSectionSize (int id) const
     const auto start = (juce::int64) bank.getRecordStart (id);
     const auto itemCount = chainByte (id, end + 3);
 
-    if (bank.getRecordSpan (id) < minimumSpan || start + end + 3 >= (juce::int64) bank.data.getSize()
+    if (bank.getRecordSpan (id) < minimumSpan || start + end + 3 >= (juce::int64) bank.getText().getSize()
         || itemCount == 0)
         return shortTrailingSize;
 

@@ -10,7 +10,7 @@ juce::String ObjMultiInfoClass::getEntryName (int id) const
     if (length < 1)
         return {};
 
-    const auto record = RawBytes::copyZeroFilled (bank.data, bank.getRecordStart (id), length);
+    const auto record = RawBytes::copyZeroFilled (bank.getText(), bank.getRecordStart (id), length);
     const auto* bytes = static_cast<const unsigned char*> (record.getData());
     juce::HeapBlock<char> text ((size_t) length);
     int used = 0;

@@ -113,9 +113,16 @@ namespace
 }
 
 ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
-    : processor (owner)
+    : processor (owner),
+      background (juce::Image::ARGB, backgroundWidth, pageHeight, true)
 {
-    renderBackground();
+    // The page is built hidden at start-up: its images are loaded here, and
+    // its background is drawn on a worker meanwhile, so that neither start-up
+    // nor the first show holds the message thread for it. The strips' faces
+    // are slices of the same pixels; nothing draws them before the worker
+    // ends (paint, showing and getBackground wait for it).
+    processor->model.feelAndLook.loadMixerImages();
+    const auto stripFace = renderStripFace();
     createHeader();
 
     for (int channel = 0; channel < stripCount; ++channel)
@@ -123,25 +130,49 @@ ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
 
     bindControls();
     setSize (pageWidth, pageHeight);
+    backgroundDrawing = std::async (std::launch::async, [this, stripFace] { renderBackground (stripFace); });
 }
 
 ChMixerComp::~ChMixerComp()
 {
+    waitForBackground();
+
     while (! strips.isEmpty())
         strips.removeLast();
 
     deleteAllChildren();
 }
 
-// The whole look of the page in one image; each strip shows its own slice of
-// it, so nothing here is drawn again.
-void ChMixerComp::renderBackground()
+void ChMixerComp::paint (juce::Graphics&)
 {
-    auto& skin = processor->model.feelAndLook;
-    skin.loadMixerImages();
+    waitForBackground();
+}
 
-    const auto stripFace = renderStripFace();
-    background = juce::Image (juce::Image::ARGB, backgroundWidth, pageHeight, true);
+void ChMixerComp::visibilityChanged()
+{
+    if (isVisible())
+        waitForBackground();
+}
+
+const juce::Image& ChMixerComp::getBackground()
+{
+    waitForBackground();
+    return background;
+}
+
+void ChMixerComp::waitForBackground()
+{
+    if (backgroundDrawing.valid())
+        backgroundDrawing.get();
+}
+
+// The whole look of the page in one image; each strip shows its own slice of
+// it, so nothing here is drawn again. Runs on a worker: it draws images and
+// gradients only (the strip face, with its text, is drawn by the caller) and
+// reads skin images that were loaded before.
+void ChMixerComp::renderBackground (const juce::Image& stripFace)
+{
+    const auto& skin = processor->model.feelAndLook;
     juce::Graphics g (background);
 
     paintFrame (g, skin);

@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <future>
+
 class MixButt;
 class Mixer_Channel;
 class OrbCont;
@@ -25,7 +27,8 @@ public:
     explicit ChMixerComp (ZephynAudioProcessor* processor);
     ~ChMixerComp() override;
 
-    void paint (juce::Graphics&) override {}
+    void paint (juce::Graphics&) override;
+    void visibilityChanged() override;
     void controlChanged (OrbCont* control, EventCode event) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
@@ -54,7 +57,9 @@ public:
 
     Mixer_Channel* getStrip (int channel) const noexcept   { return strips[channel]; }
     MixButt* getHeader() const noexcept                     { return header; }
-    const juce::Image& getBackground() const noexcept       { return background; }
+
+    // The whole look of the page; waits for its drawing to end.
+    const juce::Image& getBackground();
 
     ZephynAudioProcessor* processor;
     bool shown = false;
@@ -66,13 +71,15 @@ public:
     static constexpr int requestType = 12;
 
 private:
-    void renderBackground();
+    void waitForBackground();
+    void renderBackground (const juce::Image& stripFace);
     void createHeader();
     void createStrip (int channel, const juce::Image& stripFace);
     void bindControls();
     void queueRequest (int number, int channel);
 
     juce::Image background;
+    std::future<void> backgroundDrawing;
     MixButt* header = nullptr;
     juce::OwnedArray<Mixer_Channel> strips;
     int boundControlCount = 0;

@@ -1,5 +1,6 @@
 // Start-up work done ahead on worker threads changes nothing that start-up
-// builds: the model's banks are the bytes it reads without it, and every
+// builds: the model's banks are the bytes it reads without it (those it
+// defers once they are read), and every
 // picture read ahead is one the application carries.
 #include "app/StartupPreload.h"
 #include "model/MidiCntrState.h"
@@ -38,8 +39,9 @@ TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
         SCOPED_TRACE (typeCode);
         const auto& expected = plain->store.getBankHolder (typeCode)->bank;
         const auto& found = preloaded->store.getBankHolder (typeCode)->bank;
-        EXPECT_FALSE (found.data.isEmpty());
-        EXPECT_EQ (found.data, expected.data);
+        // Through the accessor that reads a deferred bank first.
+        EXPECT_FALSE (found.getText().isEmpty());
+        EXPECT_EQ (found.getText(), expected.data);
         EXPECT_EQ (found.offsets, expected.offsets);
         EXPECT_EQ (found.loadedSize, expected.loadedSize);
         EXPECT_EQ (found.searchTag, expected.searchTag);
