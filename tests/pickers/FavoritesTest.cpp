@@ -7,6 +7,7 @@
 #include "pickers/FavoriteCont.h"
 #include "support/MessageLoop.h"
 #include "support/RealDisplay.h"
+#include "widgets/LcdSheet.h"
 
 using namespace PickerTest;
 using namespace WidgetTest;
@@ -221,6 +222,7 @@ TEST_F (Favorites, AnIdlePanelStopsPaintingOnceLabelled)
     panel.showAt (1024, 700);
     panel.addToDesktop (0);
     MessageLoop::pumpUntil ([&] { return panel.paints > 0; });
+    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());   // its arrival repaints the slots once
     MessageLoop::pump (200);
 
     const int settled = panel.paints;
