@@ -217,12 +217,13 @@ TEST_F (Favorites, AnIdlePanelStopsPaintingOnceLabelled)
         int paints = 0;
     };
 
+    // The displays' sheet arriving later would repaint the slots once more.
+    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());
     writeFile (entries ({ { 0, 0, 5 }, { 1, 1, 3 } }));
     CountingPanel panel (model.get(), FavoriteCont::programKind);
     panel.showAt (1024, 700);
     panel.addToDesktop (0);
     MessageLoop::pumpUntil ([&] { return panel.paints > 0; });
-    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());   // its arrival repaints the slots once
     MessageLoop::pump (200);
 
     const int settled = panel.paints;
