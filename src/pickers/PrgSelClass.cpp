@@ -371,7 +371,7 @@ void PrgSelClass::drawOrganBackground (juce::Graphics& g) const
     g.drawImage (panelPicture, 0, panelTop, cheekWidth, panelHeight, 0, 0, cheekWidth, panelHeight);
     g.drawImageAt (panelPicture, cheekWidth, panelTop);
 
-    // A wider page continues the panel's last strip of metal to its right edge.
+    // A wider page continues the panel's last strip to its right edge.
     if (pageWidth >= panelWidth + 1)
         g.drawImage (panelPicture, cheekWidth + panelWidth, panelTop, pageWidth - panelWidth, panelHeight,
                      956, 0, 10, panelHeight);
@@ -393,8 +393,9 @@ void PrgSelClass::drawOrganBackground (juce::Graphics& g) const
     drawSwitchBracket (g, "Percussion", firstOrganSwitch + 4, firstOrganSwitch + 7, 26, 54);
 }
 
-// A caption between two organ switches with a bracket hanging from its ends:
-// two posts rise from the drawbars' top edge and short arms point inwards.
+// A caption over a group of organ switches, between the switches and the
+// drawbars: a post under each end switch and, at the posts' feet, short arms
+// pointing inwards towards the caption.
 void PrgSelClass::drawSwitchBracket (juce::Graphics& g, const juce::String& caption, int firstControl, int lastControl,
                                      int postHeight, int armLength) const
 {
