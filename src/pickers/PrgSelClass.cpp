@@ -346,34 +346,69 @@ void PrgSelClass::renderBackground()
         return;
 
     backgroundKind = viewKind;
-    const int width = juce::jmax (1, pageWidth), height = juce::jmax (1, getHeight());
-    background = juce::Image (juce::Image::RGB, width, height, true);
+    background = juce::Image (juce::Image::ARGB, juce::jmax (1, pageWidth), juce::jmax (1, getHeight()), true);
     juce::Graphics g (background);
 
     if (viewKind == organViewKind)
-    {
-        g.fillAll (juce::Colour (0xff131313));
-        g.drawImageAt (panelPicture, 0, 140);
-        g.setColour (juce::Colour (0xffe6c86c));
-        g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
-
-        for (int drawbar = 0; drawbar < 9; ++drawbar)
-        {
-            const auto area = getControlArea (firstOrganSwitch - 9 + drawbar);
-            g.drawText (drawbarFootages[drawbar], area.getX() - 10, area.getBottom() + 4, area.getWidth() + 20, 16,
-                        juce::Justification::centred);
-        }
-
-        const auto firstSwitch = getControlArea (firstOrganSwitch);
-        g.drawText ("Leslie", firstSwitch.getX(), firstSwitch.getY() - 18, 110, 16, juce::Justification::centredLeft);
-        g.drawText ("Vibrato", firstSwitch.getX() + 132, firstSwitch.getY() - 18, 120, 16, juce::Justification::centredLeft);
-        g.drawText ("Percussion", firstSwitch.getX() + 264, firstSwitch.getY() - 18, 200, 16, juce::Justification::centredLeft);
-    }
+        drawOrganBackground (g);
     else
+        drawStandardBackground (g);
+}
+
+void PrgSelClass::drawStandardBackground (juce::Graphics& g) const
+{
+    // Only the panel's divider band is used, stretched across the page under the display.
+    g.fillAll (juce::Colour (0xff413e3d));
+    g.drawImage (panelPicture, 0, 198, pageWidth, 20, 0, 142, 100, 24);
+}
+
+void PrgSelClass::drawOrganBackground (juce::Graphics& g) const
+{
+    constexpr int panelTop = 12, panelWidth = 976, panelHeight = 221, cheekWidth = 100;
+
+    g.fillAll (juce::Colour (0xff131313));
+    // The wooden cheek at the left edge, then the whole panel beside it.
+    g.drawImage (panelPicture, 0, panelTop, cheekWidth, panelHeight, 0, 0, cheekWidth, panelHeight);
+    g.drawImageAt (panelPicture, cheekWidth, panelTop);
+
+    // A wider page continues the panel's last strip to its right edge.
+    if (pageWidth >= panelWidth + 1)
+        g.drawImage (panelPicture, cheekWidth + panelWidth, panelTop, pageWidth - panelWidth, panelHeight,
+                     956, 0, 10, panelHeight);
+
+    g.setColour (juce::Colour (0xff2cadd3));
+    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
+
+    const int firstDrawbar = firstOrganSwitch - 9;
+    const int drawbarTop = areaY[firstDrawbar];
+
+    for (int drawbar = 0; drawbar < 9; ++drawbar)
     {
-        g.fillAll (juce::Colour (0xff413e3d));
-        g.drawImageAt (panelPicture, 9, 0);
+        const auto area = getControlArea (firstDrawbar + drawbar);
+        g.drawText (drawbarFootages[drawbar], area.getX() - 2, drawbarTop + 178, area.getWidth(), 12,
+                    juce::Justification::centred);
     }
+
+    drawSwitchBracket (g, "Chorus / Vibrato", firstOrganSwitch + 1, firstOrganSwitch + 3, 30, 16);
+    drawSwitchBracket (g, "Percussion", firstOrganSwitch + 4, firstOrganSwitch + 7, 26, 54);
+}
+
+// A caption over a group of organ switches, between the switches and the
+// drawbars: a post under each end switch and, at the posts' feet, short arms
+// pointing inwards towards the caption.
+void PrgSelClass::drawSwitchBracket (juce::Graphics& g, const juce::String& caption, int firstControl, int lastControl,
+                                     int postHeight, int armLength) const
+{
+    const auto centreOf = [this] (int index) { return (float) (areaX[index] + areaWidth[index] / 2); };
+    const float left = centreOf (firstControl), right = centreOf (lastControl);
+    const auto y0 = (float) areaY[firstOrganSwitch - 9];
+    const float armY = y0 - 16.0f;
+
+    g.drawLine (left, y0 - (float) postHeight, left, armY);
+    g.drawLine (right, y0 - (float) postHeight, right, armY);
+    g.drawLine (left, armY, left + (float) armLength, armY);
+    g.drawLine (right - (float) armLength, armY, right, armY);
+    g.drawText (caption, juce::Rectangle<float> (left, y0 - 24.0f, right - left, 12.0f), juce::Justification::centred);
 }
 
 void PrgSelClass::resized()

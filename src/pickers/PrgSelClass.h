@@ -98,6 +98,10 @@ private:
     juce::String valueText (int row, int value) const;
     bool isRow (int row) const;
     void closePanel();
+    void drawStandardBackground (juce::Graphics& g) const;
+    void drawOrganBackground (juce::Graphics& g) const;
+    void drawSwitchBracket (juce::Graphics& g, const juce::String& caption, int firstControl, int lastControl,
+                            int postHeight, int armLength) const;
     void pressPanelFilter (OrbBut* button);
 
     OrbListenerList<PrgSelListener> listeners;

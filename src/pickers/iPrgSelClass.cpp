@@ -12,6 +12,7 @@ namespace
     constexpr int programRowInChannel = 11, channelRows = 16;
     constexpr int shortestEditableRecord = 21;
     constexpr int bankAllId = 200;
+    constexpr int programObjectType = 2;
 
     int wordType (EventCode word) { return (int) (word >> 48); }
 }
@@ -60,7 +61,8 @@ iPrgSelClass::iPrgSelClass (MidiCntrState* modelToUse)
             button->textColour = juce::Colour (0xff00abdf);
     }
 
-    infoLine = std::make_unique<PlainInfoLine>();
+    infoLine = std::make_unique<InfoDescClass> (programObjectType, false, false, model);
+    infoLine->backgroundColour = 0xff222222;
     addChildComponent (*infoLine);
     infoLine->setVisible (true);
 
@@ -426,5 +428,7 @@ void iPrgSelClass::updateChannelProgram (int programChannel, int program)
 
     const auto& programs = *model->store.programBank;
     showChannelProgram (*display, programs, channel, program);
-    infoLine->show (program, programs.bank.getProgramInfoText (program));
+    infoLine->objectNumber = program;
+    infoLine->text = programs.bank.getProgramInfoText (program);
+    infoLine->repaint();
 }

@@ -2,7 +2,7 @@
 
 #include "pickers/FavoriteCont.h"
 #include "pickers/OrbGrid_Prg.h"
-#include "pickers/PlainInfoLine.h"
+#include "program_editor/InfoDescClass.h"
 #include "widgets/BigKnob.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/ListenerInterfaces.h"
@@ -60,7 +60,7 @@ public:
 
     OrbGrid_Prg& getGrid() const noexcept              { return *grid; }
     LCD_Comp& getDisplay() const noexcept              { return *display; }
-    PlainInfoLine& getInfoLine() const noexcept        { return *infoLine; }
+    InfoDescClass& getInfoLine() const noexcept        { return *infoLine; }
     BigKnob& getKnob() const noexcept                  { return *knob; }
     FavoriteCont* getFavorites() const noexcept        { return favorites.get(); }
     const juce::Array<OrbBut*>& getBankButtons() const noexcept     { return bankButtons; }
@@ -102,7 +102,7 @@ private:
     std::vector<PlacedButton> placedButtons;
     juce::Array<OrbBut*> bankButtons, keypadButtons, pageButtons, categoryButtons;
     std::unique_ptr<LCD_Comp> display;
-    std::unique_ptr<PlainInfoLine> infoLine;
+    std::unique_ptr<InfoDescClass> infoLine;
     std::unique_ptr<BigKnob> knob;
     std::unique_ptr<FavoriteCont> favorites;
     juce::Rectangle<int> knobBase { 680, 28, 120, 110 };

@@ -53,6 +53,9 @@ public:
     juce::MemoryBlock rawInfo;
     int state = normal;
     juce::String text;
+    // The program or setup the text belongs to; written by owners that show
+    // a picked object's text themselves.
+    int objectNumber = 0;
     std::unique_ptr<juce::TextEditor> editor;
     std::unique_ptr<OrbBut> okButton, cancelButton;
 

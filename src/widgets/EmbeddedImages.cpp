@@ -185,6 +185,43 @@ juce::Image getEmbeddedImageAtSize (const juce::String& fileName, int width, int
     return sized;
 }
 
+juce::Image getEmbeddedImageArea (const juce::String& fileName, juce::Rectangle<int> area)
+{
+    int size = 0;
+    const auto* data = findEmbeddedData (fileName, size);
+
+    if (data == nullptr || area.isEmpty())
+        return {};
+
+    PngRowReader reader (data, (size_t) size);
+
+    if (! reader.isValid())
+    {
+        const auto picture = decodeEmbeddedPicture (data, size);
+        return picture.getBounds().contains (area) ? picture.getClippedImage (area).createCopy() : juce::Image();
+    }
+
+    if (! juce::Rectangle<int> (reader.getWidth(), reader.getHeight()).contains (area))
+        return {};
+
+    auto row = reader.createImage (reader.getWidth(), 1);
+    auto result = reader.createImage (area.getWidth(), area.getHeight());
+    const juce::Image::BitmapData rowLine (row, juce::Image::BitmapData::readWrite);
+    const juce::Image::BitmapData resultLines (result, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < area.getBottom(); ++y)
+    {
+        if (! reader.readRow (rowLine, 0))
+            return {};
+
+        if (y >= area.getY())
+            std::memcpy (resultLines.getLinePointer (y - area.getY()), rowLine.getPixelPointer (area.getX(), 0),
+                         (size_t) (area.getWidth() * rowLine.pixelStride));
+    }
+
+    return result;
+}
+
 juce::StringArray getEmbeddedImageNames()
 {
     juce::StringArray names;

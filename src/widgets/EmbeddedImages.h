@@ -13,5 +13,10 @@ juce::Image getEmbeddedImage (const juce::String& fileName);
 // ever shown reduced holds the memory of the reduced one.
 juce::Image getEmbeddedImageAtSize (const juce::String& fileName, int width, int height);
 
+// One area of an embedded picture at full size, decoding the rows down to
+// its bottom only; not cached. Invalid for an unknown name or an area that
+// does not lie wholly on the picture.
+juce::Image getEmbeddedImageArea (const juce::String& fileName, juce::Rectangle<int> area);
+
 // The file names of every embedded picture, in the order they are stored.
 juce::StringArray getEmbeddedImageNames();

@@ -1,11 +1,10 @@
 #include "widgets/LCD_Comp.h"
 
 #include "widgets/EmbeddedImages.h"
+#include "widgets/LcdSheet.h"
 
 namespace
 {
-    constexpr int cellWidth = 424, cellHeight = 208; // stored at twice the drawn size
-
     juce::String numberTextOf (int number)
     {
         return number < 1 ? juce::String() : juce::String (number);
@@ -15,10 +14,9 @@ namespace
 LCD_Comp::LCD_Comp (int kindToUse, int w, int h)
     : kind (kindToUse)
 {
-    image = getEmbeddedImage (kind == smallKind ? "lcd_small.png" : "lcd_category_sheet.png");
-
     if (kind == smallKind)
     {
+        image = getEmbeddedImage ("lcd_small.png");
         width = smallWidth;
         height = smallHeight;
     }
@@ -219,19 +217,22 @@ void LCD_Comp::paintLarge (juce::Graphics& g)
     if (kind != 2)
         g.fillAll (juce::Colour (0xff000000));
 
+    // Plain glass until the sheet has been decoded; the display is repainted then.
+    const auto sheet = LcdSheet::getInstance()->getPicturesFor (*this);
+
     if (kind == 0)
     {
         const auto cell = getCategoryCell (mainCategory, subCategory);
-        const juce::Rectangle<int> source (cellWidth * cell.x, cellHeight * cell.y, cellWidth, cellHeight);
+        const juce::Rectangle<int> source (LcdSheet::cellWidth * cell.x, LcdSheet::cellHeight * cell.y,
+                                           LcdSheet::cellWidth, LcdSheet::cellHeight);
 
-        if (cell.x >= 0 && cell.y >= 0 && image.getBounds().contains (source))
-            g.drawImage (image, display.getX(), display.getY(), display.getWidth(), display.getHeight(),
+        if (cell.x >= 0 && cell.y >= 0 && sheet.cells.getBounds().contains (source))
+            g.drawImage (sheet.cells, display.getX(), display.getY(), display.getWidth(), display.getHeight(),
                          source.getX(), source.getY(), source.getWidth(), source.getHeight());
     }
-    else
+    else if (sheet.fixedPicture.isValid())
     {
-        g.drawImage (image, display.getX(), display.getY(), display.getWidth(), display.getHeight(),
-                     0, displayHeight, displayWidth, displayHeight);
+        g.drawImage (sheet.fixedPicture, display.toFloat());
     }
 
     if (kind == 0)

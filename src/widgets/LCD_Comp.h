@@ -89,7 +89,7 @@ private:
     bool pressed = false;
     int displayX = 0, displayY = 0;
     int width = 0, height = 0;
-    juce::Image image;
+    juce::Image image;   // the small display's plate
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LCD_Comp)
 };

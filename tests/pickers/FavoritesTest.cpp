@@ -7,6 +7,7 @@
 #include "pickers/FavoriteCont.h"
 #include "support/MessageLoop.h"
 #include "support/RealDisplay.h"
+#include "widgets/LcdSheet.h"
 
 using namespace PickerTest;
 using namespace WidgetTest;
@@ -216,6 +217,8 @@ TEST_F (Favorites, AnIdlePanelStopsPaintingOnceLabelled)
         int paints = 0;
     };
 
+    // The displays' sheet arriving later would repaint the slots once more.
+    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());
     writeFile (entries ({ { 0, 0, 5 }, { 1, 1, 3 } }));
     CountingPanel panel (model.get(), FavoriteCont::programKind);
     panel.showAt (1024, 700);

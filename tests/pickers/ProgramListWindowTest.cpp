@@ -28,6 +28,17 @@ namespace
         return makeEventCode (type, iPrgSelClass::eventNumber, iPrgSelClass::eventNumber, channel, id);
     }
 
+    // A program whose control list carries its info text.
+    juce::MemoryBlock describedProgram (const juce::String& name, int category, int subCategory, const juce::String& info)
+    {
+        fixtures::ProgramShape shape;
+        shape.name = name;
+        shape.category = category;
+        shape.subCategory = subCategory;
+        shape.controls = { { 0x80, 0xffff, info } };
+        return fixtures::buildProgram (shape).bytes;
+    }
+
     class ProgramListWindow : public ModelTest
     {
     protected:
@@ -35,7 +46,7 @@ namespace
         {
             loadFixtureBank (*model->store.programBank, 138,
                              { { 1, namedProgram ("First", 1) }, { 2, fixtures::makeNamedBody ("Twenty", 20, 2) },
-                               { 3, fixtures::makeNamedBody ("Twenty-one", 21, 3) }, { 5, namedProgram ("Strings", 5, 2) },
+                               { 3, fixtures::makeNamedBody ("Twenty-one", 21, 3) }, { 5, describedProgram ("Strings", 5, 2, "Slow bowed section") },
                                { 4100, namedProgram ("Mine", 5) } });
             window = std::make_unique<iPrgSelClass> (model.get());
             window->setBounds (0, 0, 1024, 600);
@@ -214,7 +225,8 @@ TEST_F (ProgramListWindow, ChannelProgramShowsOnlyForItsOwnChannel)
     EXPECT_EQ (display.getShownNumber(), "5");
     EXPECT_EQ (display.getMainCategory(), 5);
     EXPECT_EQ (shownLines (display), juce::StringArray ("Strings", getProgramCategoryName (5), "Ch. 3", "Lyra"));
-    EXPECT_EQ (window->getInfoLine().getObjectNumber(), 5);
+    EXPECT_EQ (window->getInfoLine().objectNumber, 5);
+    EXPECT_EQ (window->getInfoLine().text, "Slow bowed section");
 
     window->updateChannelProgram (2, 4);   // an empty record
     EXPECT_EQ (display.getMainCategory(), 0);

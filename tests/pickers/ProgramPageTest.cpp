@@ -7,6 +7,7 @@
 #include "pickers/PrgSelClass.h"
 #include "support/MessageLoop.h"
 #include "support/ScriptedPopupMenu.h"
+#include "widgets/EmbeddedImages.h"
 
 using namespace WidgetTest;
 
@@ -167,6 +168,50 @@ TEST_F (ProgramPage, OrganLayoutShowsDrawbarsAndSwitchesAndSkipsTheirControllers
     page->showProgram (channel, 1);
     EXPECT_EQ (page->controlsInUse, 10);
     EXPECT_FALSE (page->getControl (16).isVisible());
+}
+
+TEST_F (ProgramPage, BackgroundsAreCutFromTheirPanelPictures)
+{
+    page->shown = true;
+    const auto somePixel = [] (const juce::Image& shot, juce::Rectangle<int> area, auto&& predicate)
+    { return ! everyPixel (shot, area, [&] (juce::Colour c) { return ! predicate (c); }); };
+    const auto isNot = [] (juce::Colour fill) { return [fill] (juce::Colour c) { return ! near (c, fill, 8); }; };
+
+    // Standard: a plain page with the panel's divider band across it under the display.
+    page->showProgram (channel, 1);
+    auto shot = paint (*page);
+    const juce::Colour standardFill (0xff413e3d);
+    for (int x : { 2, 500, 1020 })
+        EXPECT_TRUE (somePixel (shot, { x, 198, 1, 20 }, isNot (standardFill))) << x;
+    EXPECT_TRUE (allPixelsAre (shot, { 0, 219, 1024, 8 }, standardFill));
+    EXPECT_TRUE (allPixelsAre (shot, { 800, 0, 224, 8 }, standardFill));
+
+    // Organ: the cheek, then the whole panel beside it, both 12 pixels down; a wider
+    // page carries the panel's top rail on to its right edge.
+    page->pageWidth = 1200;
+    page->setSize (1200, 616);
+    page->showProgram (channel, 2);
+    shot = paint (*page);
+    const auto organ = getEmbeddedImage ("organ_panel.png");
+    const juce::Colour organFill (0xff131313);
+    EXPECT_TRUE (allPixelsAre (shot, { 0, 0, 1200, 10 }, organFill));
+    EXPECT_TRUE (sameArea (shot, { 0, 12, 10, 180 }, organ, { 0, 0 }));       // beside the display
+    EXPECT_TRUE (sameArea (shot, { 292, 12, 60, 110 }, organ, { 192, 0 }));
+    EXPECT_TRUE (everyPixel (shot, { 1080, 12, 120, 16 }, isNot (organFill)));
+    EXPECT_TRUE (allPixelsAre (shot, { 1080, 240, 120, 8 }, organFill));
+
+    // Footages under the drawbars and the two brackets between switches and drawbars, in blue.
+    const auto blue = [] (juce::Colour c) { return c.getBlue() > 80 && c.getBlue() > c.getRed() + 40; };
+    const int footageX[] = { 358, 424, 490, 556, 622, 688, 754, 820, 886 };
+    for (int x : footageX)
+        EXPECT_TRUE (somePixel (shot, { x, 390, 35, 12 }, blue)) << x;
+    EXPECT_FALSE (somePixel (shot, { 358, 404, 600, 10 }, blue));
+
+    for (int postX : { 442, 574, 640, 838 })   // centres of switches 2, 4, 5 and 8
+        EXPECT_TRUE (somePixel (shot, { postX - 1, 187, 2, 8 }, blue)) << postX;
+    EXPECT_TRUE (somePixel (shot, { 460, 188, 95, 12 }, blue));    // "Chorus / Vibrato"
+    EXPECT_TRUE (somePixel (shot, { 690, 188, 100, 12 }, blue));   // "Percussion"
+    EXPECT_FALSE (somePixel (shot, { 300, 170, 800, 10 }, blue));
 }
 
 TEST_F (ProgramPage, ShowsOnlyItsOwnChannelAndFillsValueTexts)

@@ -6,6 +6,7 @@
 #include "link/LinkFixture.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/LCD_Comp.h"
+#include "widgets/LcdSheet.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/OrbCont.h"
 #include "widgets/OrbResor.h"
@@ -285,6 +286,7 @@ void ControlRenderingTest::checkBoundControls (ContactSheet& sheet)
 void ControlRenderingTest::checkDisplaysBarsAndGrid (ContactSheet& sheet)
 {
     std::vector<std::pair<juce::String, juce::Image>> displays;
+    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());   // the pictures come from it
     const std::pair<int, juce::Point<int>> kinds[] { { -1, { 216, 48 } }, { 0, { 240, 140 } }, { 1, { 212, 104 } }, { 2, { 212, 104 } } };
     juce::Image firstCategory;
 

@@ -240,3 +240,40 @@ TEST (EmbeddedImages, PictureAtSizeIsInvalidForUnknownNamesAndEmptySizes)
     EXPECT_FALSE (getEmbeddedImageAtSize ("btn6_body.png", 0, 10).isValid());
     EXPECT_FALSE (getEmbeddedImageAtSize ("btn6_body.png", 10, -1).isValid());
 }
+
+TEST (EmbeddedImages, AreaIsTheWholePicturesAreaAtFullSize)
+{
+    const auto whole = getEmbeddedImage ("program_panel.png");
+    ASSERT_TRUE (whole.isValid());
+
+    struct Case { juce::Rectangle<int> area; bool valid; };
+    const Case cases[] = {
+        { { 0, 0, 100, 24 }, true },
+        { { 0, 142, 100, 24 }, true },
+        { { 900, 580, 106, 24 }, true },    // the bottom right corner
+        { { 900, 580, 107, 24 }, false },   // one column past the right edge
+        { { 0, 600, 10, 5 }, false },       // one row past the bottom
+        { { -1, 0, 10, 10 }, false },
+        { { 10, 10, 0, 10 }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.area.toString());
+        const auto area = getEmbeddedImageArea ("program_panel.png", c.area);
+        ASSERT_EQ (area.isValid(), c.valid);
+
+        if (! c.valid)
+            continue;
+
+        EXPECT_EQ (area.getBounds(), c.area.withZeroOrigin());
+        EXPECT_EQ (area.getFormat(), whole.getFormat());
+        int differing = 0;
+        for (int y = 0; y < c.area.getHeight(); ++y)
+            for (int x = 0; x < c.area.getWidth(); ++x)
+                differing += area.getPixelAt (x, y) != whole.getPixelAt (c.area.getX() + x, c.area.getY() + y) ? 1 : 0;
+        EXPECT_EQ (differing, 0);
+    }
+
+    EXPECT_FALSE (getEmbeddedImageArea ("no_such_picture.png", { 0, 0, 4, 4 }).isValid());
+}

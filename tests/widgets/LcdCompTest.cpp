@@ -2,6 +2,7 @@
 #include "support/MessageLoop.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/LCD_Comp.h"
+#include "widgets/LcdSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,7 @@ TEST (LcdCompTest, LargeDisplayDrawsTheCategoryCellAndNothingOutsideTheSheet)
 {
     const auto sheet = getEmbeddedImage ("lcd_category_sheet.png");
     ASSERT_TRUE (sheet.isValid());
+    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());
 
     LCD_Comp lcd (0, 212, 104);
     const auto cellArea = juce::Rectangle<int> (0, 0, 212, 26);   // above the band
@@ -162,4 +164,36 @@ TEST (LcdCompTest, LargeDisplayDrawsTheCategoryCellAndNothingOutsideTheSheet)
 
     lcd.setContent (5, 25, 0, "", "", "", "");   // column 25 lies outside the sheet
     EXPECT_TRUE (WidgetTest::allPixelsAre (WidgetTest::paint (lcd), cellArea, juce::Colours::black));
+}
+
+TEST (LcdCompTest, DisplaysShowPlainGlassUntilTheSheetIsDecodedThenTheirPictures)
+{
+    LcdSheet::deleteInstance();   // as at start-up: nothing decoded yet
+
+    const auto cellArea = juce::Rectangle<int> (0, 0, 212, 26);
+    const auto stored = getEmbeddedImage ("lcd_category_sheet.png");
+    const auto expected = [&] (juce::Rectangle<int> source)
+    {
+        return WidgetTest::paintWith (212, 104, [&] (juce::Graphics& g)
+        {
+            g.fillAll (juce::Colours::black);
+            g.drawImage (stored, 0, 0, 212, 104, source.getX(), source.getY(), source.getWidth(), source.getHeight());
+        });
+    };
+
+    LCD_Comp category (0, 212, 104), fixed (1, 212, 104);
+    category.setContent (5, 1, 2, "", "", "", "");
+    auto forgotten = std::make_unique<LCD_Comp> (0, 212, 104);
+
+    // The first paints neither wait for the sheet nor draw any of it.
+    for (auto* display : { &category, &fixed, forgotten.get() })
+        EXPECT_TRUE (WidgetTest::allPixelsAre (WidgetTest::paint (*display), cellArea, juce::Colours::black));
+
+    forgotten.reset();   // a display gone before the sheet is ready is skipped
+    ASSERT_TRUE (LcdSheet::getInstance()->waitUntilDecoded());
+    MessageLoop::pump (50);
+
+    EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (category), cellArea, expected ({ 424, 208, 424, 208 }), { 0, 0 }, 3));
+    // The fixed-picture kinds draw their stored area at full size: pixel for pixel.
+    EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (fixed), cellArea, expected ({ 0, 104, 212, 104 }), { 0, 0 }, 0));
 }

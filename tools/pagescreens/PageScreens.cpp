@@ -16,6 +16,7 @@
 #include "program_editor/Prg_Copy.h"
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/WriteSnd.h"
+#include "widgets/LcdSheet.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/OrbBut.h"
 #include "widgets/RenameCnt.h"
@@ -340,6 +341,8 @@ int main (int argc, char** argv)
 
         pump (300);
 
+        // The displays' pictures are decoded behind the first screens; the pictures need them all.
+        LcdSheet::getInstance()->waitUntilDecoded();
         main->openMixer (true);
         model.keyboardChannel = 3;
         model.postStateEvent (0x90, 2, 60, 110);
