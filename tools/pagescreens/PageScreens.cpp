@@ -3,6 +3,7 @@
 // and the editors) and saves each window content as a PNG into the folder
 // given as the first argument.
 #include "ArpEditorScreens.h"
+#include "SetupCommonPagesScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -419,6 +420,8 @@ int main (int argc, char** argv)
             setupEditor.endZoneReload();
             main->removeChildComponent (&setupEditor);
         }
+        saved = saveSetupCommonPagesPictures (*main, model, folder, save, pump) && saved;
+        loadSixZoneSetup (model);
         {
             ZonesArray table (&model, true);
             table.setBounds (0, 0, 600, 470);
