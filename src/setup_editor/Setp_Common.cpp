@@ -92,13 +92,8 @@ void Setp_Common::changeListenerCallback (juce::ChangeBroadcaster* source)
             showTempoControls (controls[clockSource]->getValue() == 0);
     });
 
-    if (! request)
-        return;
-
-    events.add (*request);
-    if (SetupPageControls::eventType (*request) == TesCont::listRequestEvent)
+    if (SetupPageControls::passUp (request, events, *this))
         clickedIndex = index;
-    sendChangeMessage();
 }
 
 void Setp_Common::paint (juce::Graphics& g)

@@ -10,6 +10,17 @@ namespace
     constexpr int allocationX = 50, sendX = 46;
     constexpr int aux1Y = 108, aux2Y = 278;
 
+    using Spec = SetupPageControls::Spec;
+
+    // Channel 1 of each row; channel c lies 98 c further right, binds field c
+    // and sends with d = c.
+    constexpr Spec allocationSpec{"", 0, allocationX, 50, 50, 40, 13, 0, multiFxAddress, channelRowC, 0, 0, 0, 2, 0,
+                                  315, false};
+    constexpr Spec aux1SendSpec{"", 3, sendX, 164, 59, 80, 17, 0, multiFxAddress, channelRowC, 0, 2, -1, 100, -1, 364,
+                                false};
+    constexpr Spec aux2SendSpec{"", 3, sendX, 334, 59, 80, 23, 0, multiFxAddress, channelRowC, 0, 3, -1, 100, -1, 364,
+                                false};
+
     constexpr int rowStarts[] = {Setp_FX::allocationRow, Setp_FX::aux1SendRow, Setp_FX::aux2SendRow};
 
     int columnXOfRow (int rowStart)
@@ -23,10 +34,10 @@ Setp_FX::Setp_FX (MidiCntrState* modelToUse)
 {
     setOpaque (true);
 
-    addChannelRow (13, 50, 0, 50, 40, 0, 0, 0, 315);
-    addChannelRow (17, 164, 3, 59, 80, 2, -1, -1, 364);
+    addChannelRow (allocationSpec);
+    addChannelRow (aux1SendSpec);
     addAuxSection (aux1Y, false);
-    addChannelRow (23, 334, 3, 59, 80, 3, -1, -1, 364);
+    addChannelRow (aux2SendSpec);
     addAuxSection (aux2Y, true);
 
     for (auto* control : controls)
@@ -52,24 +63,21 @@ Setp_FX::~Setp_FX()
         control->removeChangeListener (this);
 }
 
-// Channel c binds field c and sends with d = c; the label is its number.
-void Setp_FX::addChannelRow (int group, int y, int type, int w, int h, int e, int minimum, int start, int displayKind)
+// The channel's number is its label.
+void Setp_FX::addChannelRow (const SetupPageControls::Spec& firstChannel)
 {
-    const auto maximum = type == 0 ? 2 : 100;
-    const auto x = type == 0 ? allocationX : sendX;
-
     for (int channel = 0; channel < channelTotal; ++channel)
     {
-        const SetupPageControls::Spec spec{"",          type,        x + columnSpacing * channel, y, w, h, group, channel,
-                                           multiFxAddress, channelRowC, channel, e, minimum, maximum, start,
-                                           displayKind, false};
+        auto spec = firstChannel;
+        spec.x += columnSpacing * channel;
+        spec.field = channel;
+        spec.d = channel;
         SetupPageControls::addControl (*this, model, controls, spec, nullptr).label = juce::String (channel + 1);
     }
 }
 
 void Setp_FX::addAuxSection (int y, bool second)
 {
-    using Spec = SetupPageControls::Spec;
     const auto pick = [second] (int first, int other) { return second ? other : first; };
 
     const Spec section[] = {
@@ -156,14 +164,8 @@ void Setp_FX::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (index < 0)
         return;
 
-    const auto request = SetupPageControls::takeEvents (*controls[index]);
-    if (! request)
-        return;
-
-    events.add (*request);
-    if (SetupPageControls::eventType (*request) == TesCont::listRequestEvent)
+    if (SetupPageControls::passUp (SetupPageControls::takeEvents (*controls[index]), events, *this))
         clickedIndex = index;
-    sendChangeMessage();
 }
 
 void Setp_FX::paint (juce::Graphics& g)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup_editor/SetupPageControls.h"
 #include "widgets/EventCode.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TesCont.h"
@@ -57,7 +58,7 @@ public:
     std::unique_ptr<LscrollClass> halfSelector;
 
 private:
-    void addChannelRow (int group, int y, int type, int w, int h, int e, int minimum, int start, int displayKind);
+    void addChannelRow (const SetupPageControls::Spec& firstChannel);
     void addAuxSection (int y, bool second);
     void showChannelsOfSetup();
     int zoneCountOfSetup() const;

@@ -220,14 +220,9 @@ void Setp_Mix::handleControlMessage (TesCont& control, int rowCode, int zone)
 
     const auto request = SetupPageControls::takeEvents (control, [this, &control] { statusChanged (&control); });
 
-    if (! request)
-        return;
-
-    events.add (*request);
-    if (SetupPageControls::eventType (*request) == TesCont::listRequestEvent)
+    if (SetupPageControls::passUp (request, events, *this))
     {
         clickedRow = rowCode;
         clickedZone = zone;
     }
-    sendChangeMessage();
 }

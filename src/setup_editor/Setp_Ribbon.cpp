@@ -13,11 +13,12 @@ Setp_Ribbon::Setp_Ribbon (MidiCntrState* modelToUse)
 {
     setOpaque (true);
 
-    juce::OwnedArray<TesCont> made;
+    // Common byte 38; the page writes the label above it.
     const SetupPageControls::Spec sectionsSpec{"Number of Sections", 0, originX - 20, originY + 20, 110, 40, 3, 15, 4,
                                                0, 0, 2, 0, 1, 0, 340, true};
-    SetupPageControls::addControl (*this, model, made, sectionsSpec, this);
-    sections.reset (made.removeAndReturn (0));
+    juce::OwnedArray<TesCont> single; // addControl appends to an array; the page keeps the one control apart
+    SetupPageControls::addControl (*this, model, single, sectionsSpec, this);
+    sections.reset (single.removeAndReturn (0));
     sections->setVisible (true);
 
     for (int sector = 0; sector < sectorTotal; ++sector)
@@ -79,15 +80,10 @@ void Setp_Ribbon::handleRowControl (juce::ChangeBroadcaster* source)
         if (index < 0)
             continue;
 
-        if (const auto request = SetupPageControls::takeEvents (*controls[index]))
+        if (SetupPageControls::passUp (SetupPageControls::takeEvents (*controls[index]), events, *this))
         {
-            events.add (*request);
-            if (SetupPageControls::eventType (*request) == TesCont::listRequestEvent)
-            {
-                requestRow = rowIndex;
-                requestControl = index;
-            }
-            sendChangeMessage();
+            requestRow = rowIndex;
+            requestControl = index;
         }
         return;
     }

@@ -148,13 +148,8 @@ void Setp_Riff::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
 
     const auto request = SetupPageControls::takeEvents (*controls[index], [this, index] { applyValueChange (index); });
-    if (! request)
-        return;
-
-    events.add (*request);
-    if (SetupPageControls::eventType (*request) == TesCont::listRequestEvent)
+    if (SetupPageControls::passUp (request, events, *this))
         requestControl = index;
-    sendChangeMessage();
 }
 
 // A strip drag moved the range: its ends are shown and sent, as the zone

@@ -83,4 +83,15 @@ namespace SetupPageControls
 
         return std::nullopt;
     }
+
+    bool passUp (const std::optional<EventCode>& request, juce::Array<EventCode>& pageEvents,
+                 juce::ChangeBroadcaster& page)
+    {
+        if (! request)
+            return false;
+
+        pageEvents.add (*request);
+        page.sendChangeMessage();
+        return eventType (*request) == TesCont::listRequestEvent;
+    }
 } // namespace SetupPageControls

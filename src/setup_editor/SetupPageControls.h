@@ -63,6 +63,12 @@ namespace SetupPageControls
     // returned. The control's queue is empty afterwards.
     std::optional<EventCode> takeEvents (TesCont& control, const std::function<void()>& onValueChange = {});
 
+    // Appends a word that takeEvents returned to the page's queue and sends
+    // the page's change message; whether it asks for the value-entry panel
+    // (0x13), so that the page records which control asked.
+    bool passUp (const std::optional<EventCode>& request, juce::Array<EventCode>& pageEvents,
+                 juce::ChangeBroadcaster& page);
+
     // Moves a control to x, keeping its y and size.
     inline void moveToX (juce::Component& control, int x)
     {
