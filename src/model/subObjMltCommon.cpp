@@ -49,21 +49,6 @@ namespace
 
     constexpr int entryBaseId = 3000;
     constexpr int entryCount = 16;
-
-    // The older layout keeps the channels' FX allocation and AUX sends 18
-    // bytes nearer the start.
-    constexpr int olderLayoutShift = 18;
-
-    bool movesInOlderLayout (int id)
-    {
-        const auto group = id - id % 100;
-        return id % 100 < 16 && (group == 3000 || group == 3300 || group == 3400);
-    }
-
-    int layoutShift (int id, bool newFormat)
-    {
-        return ! newFormat && movesInOlderLayout (id) ? olderLayoutShift : 0;
-    }
 }
 
 juce::String subObjMltCommon::getName() const
@@ -82,13 +67,12 @@ int subObjMltCommon::getParameter (int id) const
     if (id >= entryBaseId && id < entryBaseId + entryCount)
     {
         // The entry's first byte, plus its offset byte when the entry is in use.
-        const auto start = 70 - layoutShift (id, newFormat) + (id - entryBaseId);
-        const auto first = RawBytes::u8 (data, start);
-        return first == 0 ? 0 : first + RawBytes::u8 (data, start + entryCount);
+        const auto k = id - entryBaseId;
+        const auto first = RawBytes::u8 (data, 70 + k);
+        return first == 0 ? 0 : first + RawBytes::u8 (data, 86 + k);
     }
 
-    auto field = findField (id);
-    field.position -= layoutShift (id, newFormat);
+    const auto field = findField (id);
 
     switch (field.width)
     {
@@ -101,8 +85,7 @@ int subObjMltCommon::getParameter (int id) const
 
 void subObjMltCommon::setParameter (int id, int value)
 {
-    auto field = findField (id);
-    field.position -= layoutShift (id, newFormat);
+    const auto field = findField (id);
 
     if (! field.writable)
         return;
