@@ -323,7 +323,7 @@ bool SetupEdit::handlePageMessage (juce::ChangeBroadcaster* source)
     if (riffPage != nullptr && source == riffPage.get())
     {
         forwardPageEvent (riffPage->events, true,
-                          [this] { pendingControl = controlAt (riffPage->controls, riffPage->clickedIndex); });
+                          [this] { pendingControl = controlAt (riffPage->controls, riffPage->requestControl); });
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include "ArpEditorScreens.h"
 #include "ZoneCopyScreens.h"
 #include "OrganAndFxScreens.h"
+#include "SetupCommonPagesScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -425,6 +426,8 @@ int main (int argc, char** argv)
             setupEditor.endZoneReload();
             main->removeChildComponent (&setupEditor);
         }
+        saved = saveSetupCommonPagesPictures (*main, model, folder, save, pump) && saved;
+        loadSixZoneSetup (model);
         {
             ZonesArray table (&model, true);
             table.setBounds (0, 0, 600, 470);
