@@ -63,6 +63,16 @@ void i_Grid::selectIndex (int index, bool notify)
         report (selectedEvent, ids[index]);
 }
 
+void i_Grid::setItems (const juce::Array<int>& values, const juce::StringArray& texts)
+{
+    selected = -1;
+    topRow = 0;
+    ids = values;
+    names = texts;
+    count = values.size();
+    repaint();
+}
+
 //==============================================================================
 void i_Grid::mouseDown (const juce::MouseEvent& event)
 {
