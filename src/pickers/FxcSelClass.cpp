@@ -419,6 +419,11 @@ void FxcSelClass::paint (juce::Graphics& g)
     paintCentredBlackBox (g, displayPosition.x, displayPosition.y, displayBoxWidth, displayBoxHeight,
                           display->getWidth(), display->getHeight());
 
-    // The buttons keep their home areas; their shadows move with the origin.
-    forEachButton ([this, &g] (OrbBut& button) { button.drawShadow (g, originX, originY); });
+    // The buttons keep their home areas: each shadow follows its button to
+    // where it is now ("EXIT" moves on a resize).
+    forEachButton ([&g] (OrbBut& button)
+    {
+        const auto home = button.getArea();
+        button.drawShadow (g, button.getX() - home.getX(), button.getY() - home.getY());
+    });
 }

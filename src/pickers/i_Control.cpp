@@ -193,8 +193,9 @@ void i_Control::fillFor (TesCont* controlToSet, juce::Rectangle<int> area)
         }
     }
 
-    list->setItems (values, texts);
-    list->selectIndex (values.indexOf (control->getValue()), false);
+    const int current = values.indexOf (control->getValue());
+    list->setItems (std::move (values), std::move (texts));
+    list->selectIndex (current, false);
 
     slider->maximum = list->count - 1;
     bringSliderInLine();

@@ -63,13 +63,13 @@ void i_Grid::selectIndex (int index, bool notify)
         report (selectedEvent, ids[index]);
 }
 
-void i_Grid::setItems (const juce::Array<int>& values, const juce::StringArray& texts)
+void i_Grid::setItems (juce::Array<int> values, juce::StringArray texts)
 {
     selected = -1;
     topRow = 0;
-    ids = values;
-    names = texts;
-    count = values.size();
+    ids = std::move (values);
+    names = std::move (texts);
+    count = ids.size();
     repaint();
 }
 

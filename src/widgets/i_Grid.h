@@ -25,7 +25,7 @@ public:
     void selectIndex (int index, bool notify);
     // Takes new values and their texts: no selection, top row first, the
     // item count theirs; nothing is queued.
-    void setItems (const juce::Array<int>& values, const juce::StringArray& texts);
+    void setItems (juce::Array<int> values, juce::StringArray texts);
 
     int getVisibleRows() const noexcept;
     int getMaxTop() const noexcept;
