@@ -363,29 +363,7 @@ void FxcSelClass::chooseCategory (int index, int id)
 
 void FxcSelClass::pressKeypad (int id)
 {
-    switch (id)
-    {
-        case clearId:
-            display->clearEntry();
-            break;
-
-        case enterId:
-            applyContent (everyRecordKind, 0);
-
-            if (grid != nullptr)
-                grid->selectByValue (display->getEntryValue(), true);
-            break;
-
-        case stepBackId:
-        case stepForwardId:
-            if (grid != nullptr)
-                grid->moveSelection (id == stepBackId ? -1 : 1);
-            break;
-
-        default:
-            typeEntryDigit (*display, id);
-            break;
-    }
+    pressNumberPadKey (id, *display, grid.get(), [this] { applyContent (everyRecordKind, 0); });
 }
 
 void FxcSelClass::pressFunction (int index)

@@ -32,7 +32,7 @@ public:
     static constexpr int screenId = 117;
     static constexpr int layoutWidth = 1010, layoutHeight = 660;
     static constexpr int allButtonId = 200, firstCategoryId = 100, categoryButtonCount = 18;
-    static constexpr int clearId = 99, enterId = 100, stepBackId = 200, stepForwardId = 201;
+    static constexpr int stepBackId = 200, stepForwardId = 201;
     static constexpr EventCode closeRequest = (EventCode) 13 << 48;
 
     explicit FxcSelClass (MidiCntrState* model);

@@ -212,26 +212,7 @@ void StpSelClass::showEverything()
 
 void StpSelClass::pressKeypad (int id)
 {
-    switch (id)
-    {
-        case clearId:
-            display->clearEntry();
-            break;
-
-        case enterId:
-            showEverything();
-            grid->selectByValue (display->getEntryValue(), true);
-            break;
-
-        case stepBackId:
-        case stepForwardId:
-            grid->moveSelection (id == stepBackId ? -1 : 1);
-            break;
-
-        default:
-            typeEntryDigit (*display, id);
-            break;
-    }
+    pressNumberPadKey (id, *display, grid.get(), [this] { showEverything(); });
 }
 
 //==============================================================================

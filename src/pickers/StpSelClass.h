@@ -34,7 +34,7 @@ public:
     static constexpr int listNumber = 114;
     static constexpr int layoutWidth = 1000;
     static constexpr int editEvent = 15, assignEvent = 19, programFavoriteEvent = 24;
-    static constexpr int allId = 200, clearId = 99, enterId = 100, stepBackId = 200, stepForwardId = 201;
+    static constexpr int allId = 200, stepBackId = 200, stepForwardId = 201;
 
     explicit StpSelClass (MidiCntrState& model);
     ~StpSelClass() override;

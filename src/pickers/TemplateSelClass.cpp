@@ -277,27 +277,5 @@ void TemplateSelClass::applyContent (int newKind, int newFilter)
 
 void TemplateSelClass::pressKeypad (int id)
 {
-    switch (id)
-    {
-        case clearId:
-            display->clearEntry();
-            break;
-
-        case enterId:
-            applyContent (everyRecordKind, 0);
-
-            if (grid != nullptr)
-                grid->selectByValue (display->getEntryValue(), true);
-            break;
-
-        case stepBackId:
-        case stepForwardId:
-            if (grid != nullptr)
-                grid->moveSelection (id == stepBackId ? -1 : 1);
-            break;
-
-        default:
-            typeEntryDigit (*display, id);
-            break;
-    }
+    pressNumberPadKey (id, *display, grid.get(), [this] { applyContent (everyRecordKind, 0); });
 }
