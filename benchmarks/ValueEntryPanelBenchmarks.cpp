@@ -12,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
     constexpr int firstId = 1, lastId = 8191, programKind = 2100;
@@ -41,8 +44,22 @@ static void BM_ValueEntryFillForProgramControl (benchmark::State& state)
         }
     };
 
-    const double perFill = medianSeconds (fill, 21);
-    const double perFormatting = medianSeconds (formatAlone, 21);
+    // Taken in turns, so that a busy machine slows both alike.
+    std::vector<double> fills, formattings;
+
+    for (int round = 0; round < 31; ++round)
+    {
+        fills.push_back (medianSeconds (fill, 1));
+        formattings.push_back (medianSeconds (formatAlone, 1));
+    }
+
+    const auto median = [] (std::vector<double>& times)
+    {
+        std::nth_element (times.begin(), times.begin() + (long) times.size() / 2, times.end());
+        return times[times.size() / 2];
+    };
+    const double perFill = median (fills);
+    const double perFormatting = median (formattings);
 
     for (auto _ : state)
         fill();
