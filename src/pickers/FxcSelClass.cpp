@@ -14,13 +14,7 @@ namespace
     constexpr float keyFont = 12.0f, stepKeyFont = 15.0f;
     const juce::Colour white (0xffffffff);
 
-    struct KeyPlace
-    {
-        const char* text;
-        int id, x, y;
-    };
-
-    constexpr KeyPlace padKeys[] {
+    constexpr PadKeyPlace padKeys[] {
         { "1", 1, 786, 28 },       { "2", 2, 843, 28 },  { "3", 3, 900, 28 },
         { "4", 4, 786, 64 },       { "5", 5, 843, 64 },  { "6", 6, 900, 64 },
         { "7", 7, 786, 100 },      { "8", 8, 843, 100 }, { "9", 9, 900, 100 },

@@ -5,6 +5,13 @@
 class LCD_Comp;
 class OrbGridCore;
 
+// Where a number pad key sits in its picker's layout.
+struct PadKeyPlace
+{
+    const char* text;
+    int id, x, y;
+};
+
 // A digit key of a picker's number pad: the display's typed number grows by
 // the digit, up to four digits; a 0 before any other digit is ignored.
 void typeEntryDigit (LCD_Comp& display, int digit);

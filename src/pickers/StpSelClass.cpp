@@ -22,13 +22,7 @@ namespace
     constexpr int zonesTop = 228, zonesWidth = 670, zonesHeightLessThanGrid = 212;
     const juce::Rectangle<int> firstZonesArea { 0, 154, 670, 460 };
 
-    struct KeyPlace
-    {
-        const char* text;
-        int id, x, y;
-    };
-
-    constexpr KeyPlace padKeys[] {
+    constexpr PadKeyPlace padKeys[] {
         { "1", 1, 779, 17 },        { "2", 2, 839, 17 },  { "3", 3, 899, 17 },
         { "4", 4, 779, 53 },        { "5", 5, 839, 53 },  { "6", 6, 899, 53 },
         { "7", 7, 779, 89 },        { "8", 8, 839, 89 },  { "9", 9, 899, 89 },

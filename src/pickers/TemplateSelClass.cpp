@@ -12,13 +12,7 @@ namespace
     constexpr float keyFont = 12.0f, stepKeyFont = 15.0f;
     const juce::Colour white (0xffffffff);
 
-    struct KeyPlace
-    {
-        const char* text;
-        int id, x, y;
-    };
-
-    constexpr KeyPlace padKeys[] {
+    constexpr PadKeyPlace padKeys[] {
         { "1", 1, 784, 28 },      { "2", 2, 830, 28 },  { "3", 3, 876, 28 },
         { "4", 4, 784, 64 },      { "5", 5, 830, 64 },  { "6", 6, 876, 64 },
         { "7", 7, 784, 100 },     { "8", 8, 830, 100 }, { "9", 9, 876, 100 },
