@@ -95,6 +95,61 @@ void FavoriteCont::setFavorite (int slot, int objectKind, int id)
     }
 }
 
+void FavoriteCont::addOwner (orbbutListener* buttonListener, juce::ChangeListener* changeListener)
+{
+    exitButton->addListener (buttonListener);
+
+    for (auto* slot : slotButtons)
+        slot->addChangeListener (changeListener);
+
+    assignmentControl->addChangeListener (changeListener);
+}
+
+void FavoriteCont::removeOwner (juce::ChangeListener* changeListener)
+{
+    for (auto* slot : slotButtons)
+        slot->removeChangeListener (changeListener);
+
+    assignmentControl->removeChangeListener (changeListener);
+}
+
+void FavoriteCont::highlightOnly (FavBut& pressed)
+{
+    for (auto* slot : slotButtons)
+    {
+        const bool lit = slot == &pressed;
+
+        if (slot->lit != lit)
+        {
+            slot->lit = lit;
+            slot->repaint();
+        }
+    }
+}
+
+bool FavoriteCont::takeAssignedValue()
+{
+    auto& control = *assignmentControl;
+    bool changed = false;
+
+    for (auto word : control.events)
+    {
+        const int type = (int) (word >> 48);
+
+        if (type == TesCont::listRequestEvent)
+            break;
+
+        if (type == TesCont::valueChangedEvent)
+        {
+            changed = true;
+            break;
+        }
+    }
+
+    control.events.clear();
+    return changed;
+}
+
 void FavoriteCont::assignFavorite (int slot, int objectKind, int id)
 {
     if (! isSlot (slot))

@@ -35,6 +35,21 @@ public:
     // Stores the favourite in the block, relabels it and rewrites the file.
     void assignFavorite (int slot, int objectKind, int id);
 
+    // The index of a slot button of this panel, -1 for any other button.
+    int slotIndexOf (const FavBut& slot) const  { return slotButtons.indexOf (&slot); }
+
+    // The owner hears "EXIT" as a button and every slot and the assignment
+    // control through change messages.
+    void addOwner (orbbutListener* buttonListener, juce::ChangeListener* changeListener);
+    void removeOwner (juce::ChangeListener* changeListener);
+
+    // Lights this slot and puts out every other, repainting only changes.
+    void highlightOnly (FavBut& slot);
+
+    // Empties the assignment control's queue; true when a changed value
+    // (type 17) came before any value-entry request (type 19).
+    bool takeAssignedValue();
+
     int getKind() const noexcept                { return kind; }
     FavBut& getSlot (int slot) const            { return *slotButtons[slot]; }
     OrbBut& getExitButton() const noexcept      { return *exitButton; }

@@ -31,8 +31,13 @@ void OrbGridCore::setContent (int kind, int filter)
 {
     contentKind = kind;
     contentFilter = filter;
+    showIds (listIds (kind, filter));
+}
+
+void OrbGridCore::showIds (const juce::Array<int>& idsToShow)
+{
     selectedIndex = -1;
-    ids = listIds (kind, filter);
+    ids = idsToShow;
     rowCount = ids.size();
     placeFirstRow (0);
     repaint();

@@ -47,6 +47,9 @@ public:
     // Lists the ids of (kind, filter) from the bank; no selection, top row
     // first; queues nothing.
     void setContent (int kind, int filter);
+    // Shows these ids instead, as setContent would but keeping the content
+    // kind and filter: no selection, top row first; queues nothing.
+    void showIds (const juce::Array<int>& idsToShow);
     // The fonts (14, 15, 11) and the ten colours every list look shares.
     void applyListFontsAndColours();
     // Selects a row and brings it into view; ignored outside the rows.

@@ -2,6 +2,7 @@
 
 #include "app/ZephynAudioProcessor.h"
 #include "params/ParameterValueText.h"
+#include "pickers/FxcSelClass.h"
 #include "pickers/KeypadEntry.h"
 #include "pickers/ProgramDisplayContent.h"
 #include "widgets/EmbeddedImages.h"
@@ -104,6 +105,8 @@ void PrgSelClass::showProgram (int programChannel, int programToShow)
 {
     if (programChannel != channel)
         return;
+
+    closeFxChainPopup();
 
     auto& programs = *model().store.programBank;
     showChannelProgram (*display, programs, channel, programToShow);
@@ -415,6 +418,7 @@ void PrgSelClass::resized()
 {
     backgroundKind = -1;
     renderBackground();
+    placeFxChainPopup();
 }
 
 void PrgSelClass::paint (juce::Graphics& g)
@@ -508,8 +512,6 @@ void PrgSelClass::controlChanged (OrbCont*, EventCode event)
     }
 }
 
-void PrgSelClass::openFxChainPopup (int) {}
-
 //==============================================================================
 void PrgSelClass::sendToListeners (EventCode word)
 {
@@ -530,6 +532,10 @@ void PrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     else if (source == display.get())
     {
         setVisible (false);
+    }
+    else if (fxPopup != nullptr && source == fxPopup.get())
+    {
+        applyFxPopupWords();
     }
 }
 

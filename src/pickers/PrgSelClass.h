@@ -14,6 +14,7 @@
 
 class ZephynAudioProcessor;
 class MidiCntrState;
+class FxcSelClass;
 
 // Whether the organ panel shows the controller itself (drawbars and switches).
 bool isOrganController (int controller);
@@ -45,8 +46,11 @@ public:
     void layOutOrganParameters();
     void renderBackground();
 
-    // Where a click on an FX chain slot goes; the chain picker hooks in here.
+    // A click on FX chain slot 0, 1 or 2 (insert, AUX 1, AUX 2) opens the
+    // page's own chain picker over the whole page.
     void openFxChainPopup (int slot);
+    // The open chain picker, or nullptr.
+    FxcSelClass* getFxChainPopup() const noexcept { return fxPopup.get(); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -103,6 +107,9 @@ private:
     void drawSwitchBracket (juce::Graphics& g, const juce::String& caption, int firstControl, int lastControl,
                             int postHeight, int armLength) const;
     void pressPanelFilter (OrbBut* button);
+    void applyFxPopupWords();
+    void closeFxChainPopup();
+    void placeFxChainPopup();
 
     OrbListenerList<PrgSelListener> listeners;
     ZephynAudioProcessor* processor;
@@ -112,6 +119,9 @@ private:
     juce::OwnedArray<OrbCont> controls;
     juce::Array<int> areaX, areaY, areaWidth, areaHeight;
     juce::Image panelPicture, background;
+    // The open chain picker; a closed one waits in retiredFxPopup until the
+    // next open, so that it is not deleted inside its own change message.
+    std::unique_ptr<FxcSelClass> fxPopup, retiredFxPopup;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PrgSelClass)
 };

@@ -12,13 +12,7 @@ namespace
     constexpr float keyFont = 12.0f, stepKeyFont = 15.0f;
     const juce::Colour white (0xffffffff);
 
-    struct KeyPlace
-    {
-        const char* text;
-        int id, x, y;
-    };
-
-    constexpr KeyPlace padKeys[] {
+    constexpr PadKeyPlace padKeys[] {
         { "1", 1, 784, 28 },      { "2", 2, 830, 28 },  { "3", 3, 876, 28 },
         { "4", 4, 784, 64 },      { "5", 5, 830, 64 },  { "6", 6, 876, 64 },
         { "7", 7, 784, 100 },     { "8", 8, 830, 100 }, { "9", 9, 876, 100 },
@@ -277,27 +271,5 @@ void TemplateSelClass::applyContent (int newKind, int newFilter)
 
 void TemplateSelClass::pressKeypad (int id)
 {
-    switch (id)
-    {
-        case clearId:
-            display->clearEntry();
-            break;
-
-        case enterId:
-            applyContent (everyRecordKind, 0);
-
-            if (grid != nullptr)
-                grid->selectByValue (display->getEntryValue(), true);
-            break;
-
-        case stepBackId:
-        case stepForwardId:
-            if (grid != nullptr)
-                grid->moveSelection (id == stepBackId ? -1 : 1);
-            break;
-
-        default:
-            typeEntryDigit (*display, id);
-            break;
-    }
+    pressNumberPadKey (id, *display, grid.get(), [this] { applyContent (everyRecordKind, 0); });
 }

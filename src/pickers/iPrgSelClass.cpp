@@ -13,8 +13,6 @@ namespace
     constexpr int shortestEditableRecord = 21;
     constexpr int bankAllId = 200;
     constexpr int programObjectType = 2;
-
-    int wordType (EventCode word) { return (int) (word >> 48); }
 }
 
 iPrgSelClass::iPrgSelClass (MidiCntrState* modelToUse)
@@ -77,11 +75,7 @@ iPrgSelClass::~iPrgSelClass()
     knob->removeChangeListener (this);
 
     if (favorites != nullptr)
-    {
-        for (int slot = 0; slot < FavoriteCont::slotCount; ++slot)
-            favorites->getSlot (slot).removeChangeListener (this);
-        favorites->getAssignmentControl().removeChangeListener (this);
-    }
+        favorites->removeOwner (this);
 }
 
 OrbBut* iPrgSelClass::addButton (juce::Array<OrbBut*>& group, const juce::String& text, int id, int x, int y, int w,
@@ -318,12 +312,7 @@ void iPrgSelClass::openFavorites()
         favorites = std::make_unique<FavoriteCont> (model, FavoriteCont::programKind);
         addChildComponent (*favorites);
         favorites->setBounds (-100, -100, 0, 0);
-        favorites->getExitButton().addListener (this);
-
-        for (int slot = 0; slot < FavoriteCont::slotCount; ++slot)
-            favorites->getSlot (slot).addChangeListener (this);
-
-        favorites->getAssignmentControl().addChangeListener (this);
+        favorites->addOwner (this, this);
     }
 
     favorites->showAt (getWidth(), getHeight());
@@ -331,11 +320,7 @@ void iPrgSelClass::openFavorites()
 
 int iPrgSelClass::slotOf (const FavBut& slot) const
 {
-    for (int index = 0; index < FavoriteCont::slotCount; ++index)
-        if (&favorites->getSlot (index) == &slot)
-            return index;
-
-    return -1;
+    return favorites->slotIndexOf (slot);
 }
 
 void iPrgSelClass::favoritePressed (FavBut& slot)
@@ -357,21 +342,7 @@ void iPrgSelClass::favoritePressed (FavBut& slot)
 
 void iPrgSelClass::highlightFavorite (FavBut& pressed)
 {
-    for (int index = 0; index < FavoriteCont::slotCount; ++index)
-    {
-        auto& other = favorites->getSlot (index);
-        if (&other != &pressed && other.lit)
-        {
-            other.lit = false;
-            other.repaint();
-        }
-    }
-
-    if (! pressed.lit)
-    {
-        pressed.lit = true;
-        pressed.repaint();
-    }
+    favorites->highlightOnly (pressed);
 }
 
 void iPrgSelClass::favoriteHeld (FavBut& slot)
@@ -388,26 +359,10 @@ void iPrgSelClass::favoriteHeld (FavBut& slot)
 
 void iPrgSelClass::assignmentChanged()
 {
-    auto& control = favorites->getAssignmentControl();
-    bool changed = false;
-
-    for (auto word : control.events)
-    {
-        if (wordType (word) == TesCont::listRequestEvent)
-            break;
-
-        if (wordType (word) == TesCont::valueChangedEvent)
-        {
-            changed = true;
-            break;
-        }
-    }
-
-    control.events.clear();
-
-    if (! changed)
+    if (! favorites->takeAssignedValue())
         return;
 
+    auto& control = favorites->getAssignmentControl();
     const int program = control.getValue();
     favorites->assignFavorite (control.fieldCode, FavoriteCont::programKind, program);
 

@@ -36,6 +36,9 @@ public:
     // its children paint; nothing while the button is hidden.
     void drawShadow (juce::Graphics& g, int offsetX, int offsetY) const;
 
+    // A new caption, drawn at the next paint (the owner repaints).
+    void setText (const juce::String& newText)          { text = newText; }
+    const juce::String& getText() const noexcept        { return text; }
     int getButtonId() const noexcept                    { return buttonId; }
     int getStyle() const noexcept                       { return style; }
     bool isPressed() const noexcept                     { return pressed; }
@@ -66,7 +69,7 @@ private:
     const int buttonId;
     OrbListenerList<orbbutListener> listeners;
     const int faceHeight;
-    const juce::String text;
+    juce::String text;
     const int style;
     const float fontSize;
     std::unique_ptr<juce::TextButton> innerButton;

@@ -63,6 +63,16 @@ void i_Grid::selectIndex (int index, bool notify)
         report (selectedEvent, ids[index]);
 }
 
+void i_Grid::setItems (juce::Array<int> values, juce::StringArray texts)
+{
+    selected = -1;
+    topRow = 0;
+    ids = std::move (values);
+    names = std::move (texts);
+    count = ids.size();
+    repaint();
+}
+
 //==============================================================================
 void i_Grid::mouseDown (const juce::MouseEvent& event)
 {

@@ -23,6 +23,9 @@ public:
     ~i_Grid() override;
 
     void selectIndex (int index, bool notify);
+    // Takes new values and their texts: no selection, top row first, the
+    // item count theirs; nothing is queued.
+    void setItems (juce::Array<int> values, juce::StringArray texts);
 
     int getVisibleRows() const noexcept;
     int getMaxTop() const noexcept;

@@ -6,6 +6,7 @@
 #include "ZoneCopyScreens.h"
 #include "OrganAndFxScreens.h"
 #include "SetupCommonPagesScreens.h"
+#include "PickerPanelScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -404,6 +405,7 @@ int main (int argc, char** argv)
         editor = nullptr;
         saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
         saved = saveOrganAndFxPictures (*main, model, folder, save, pump) && saved;
+        saved = savePickerPanelPictures (*main, processor, folder, save, pump) && saved;
 
         loadSixZoneSetup (model);
         {
