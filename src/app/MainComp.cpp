@@ -11,11 +11,15 @@
 #include "link/MIDI_Setup.h"
 #include "link/RecTrn.h"
 #include "program_editor/Prg_Copy.h"
+#include "program_editor/ProgramEdit.h"
 #include "program_editor/WriteSnd.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
 #include "pickers/PrgSelClass.h"
+#include "setup_editor/SetupEdit.h"
+#include "pickers/iPrgSelClass.h"
+#include "pickers/ObjectPickers.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
@@ -107,15 +111,30 @@ void MainComp::deletePages()
         page = nullptr;
     };
 
-    libraryManagerWindow.reset();
+    // In this order; the slots the main component does not hold yet keep
+    // their places: the setup list after the controllers page, the FX chain
+    // list after the algorithm list, the virtual parameter table after the
+    // write dialog, the organ editor and the value-entry panel after the
+    // program editor, the zone copy dialog before the layer copy dialog and
+    // the FX chain editor after it.
     deletePage (mixer);
     deletePage (controls);
-    deletePage (programPage);
+    deletePage (songList);
+    deletePage (algorithmList);
+    deletePage (keyMapList);
+    deletePage (intonationList);
+    deletePage (shiftPatternList);
+    deletePage (velocityPatternList);
     deletePage (keyboard);
     deletePage (midiSetup);
     deletePage (aboutPanel);
     deletePage (transferDialog);
     deletePage (writeDialog);
+    libraryManagerWindow.reset();
+    deletePage (programList);
+    deletePage (setupEditor);
+    deletePage (programEditor);
+    deletePage (programPage);
     deletePage (layerCopyDialog);
     deletePage (appBar);
     deletePage (footer);
@@ -213,6 +232,14 @@ void MainComp::layOut()
         controls->setVisible (true);
     }
 
+    layOutPickers (w, h);
+
+    if (programEditorShown && programEditor != nullptr)
+        programEditor->setBounds (0, barHeight, w, h - barHeight);
+
+    if (writeDialogShown && writeDialog != nullptr)
+        writeDialog->setSize (w, h);
+
     if (midiSetupShown && midiSetup != nullptr)
         midiSetup->setSize (w, h - 84);
 
@@ -220,6 +247,8 @@ void MainComp::layOut()
 
     if (keyboard->isVisible())
         keyboard->setBounds (0, keyboard->getY(), w, keyboardHeight);
+
+    // The value-entry panel is parked at (-500, -500) and hidden here once it exists.
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);
@@ -238,16 +267,4 @@ void MainComp::dockKeyboard (bool keepShown)
 
     if (! keepShown)
         keyboard->setVisible (false);
-}
-
-void MainComp::openKeyboard (bool show)
-{
-    // A hidden panel waits at the bottom, where closing it leaves it; the first
-    // one was built before this component had a size, so put it there too.
-    if (show && ! keyboard->isVisible())
-        placeKeyboard (getHeight() - keyboardHeight);
-
-    model.keyboardPanelFlag = show ? 1 : 0;
-    keyboard->setVisible (show);
-    layOut();
 }

@@ -3,6 +3,7 @@
 // and the editors) and saves each window content as a PNG into the folder
 // given as the first argument.
 #include "ArpEditorScreens.h"
+#include "PageChangeScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -430,6 +431,7 @@ int main (int argc, char** argv)
         }
 
         saved = saveProgramDialogs (*main, model, folder) && saved;
+        saved = savePageChangePictures (*main, folder, save, pump) && saved;
 
         window.setVisible (false);
         window.clearContentComponent();
