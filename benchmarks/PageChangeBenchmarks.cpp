@@ -27,8 +27,8 @@ namespace
         main.openPanel (102, false, 0, 0, 0);
         main.setSize (1024, 768);
 
-        for (int command : { AppBar::mixerCommand, AppBar::controlsCommand, AppBar::programCommand,
-                             AppBar::multiCommand })
+        for (int command :
+             {AppBar::mixerCommand, AppBar::controlsCommand, AppBar::programCommand, AppBar::multiCommand})
             main.handleAppBarCommand (command);
 
         main.openPanel (0, true, 133, 0, 1);
@@ -89,8 +89,11 @@ namespace
         return [code] (MainComp& main) { main.handleAppBarCommand (code); };
     }
 
-    void openKeyMaps (MainComp& main) { main.openPanel (0, true, 133, 0, 1); }
-}
+    void openKeyMaps (MainComp& main)
+    {
+        main.openPanel (0, true, 133, 0, 1);
+    }
+} // namespace
 
 static void BM_PageChangeMixer (benchmark::State& state)
 {
@@ -125,7 +128,8 @@ BENCHMARK (BM_PageChangeTemplateList)->Unit (benchmark::kMillisecond);
 static void BM_PageChangeBackByRestore (benchmark::State& state)
 {
     measurePageChange (
-        state, [] (MainComp& main)
+        state,
+        [] (MainComp& main)
         {
             fromMixer (main);
             openKeyMaps (main);

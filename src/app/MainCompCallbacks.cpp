@@ -32,8 +32,11 @@ namespace
     constexpr int programNumber = ParameterTable::programParameter;
     constexpr int refreshDelayMilliseconds = 50;
 
-    int programRow (int channel) { return ParameterTable::channelParameterRow (channel, programNumber); }
-}
+    int programRow (int channel)
+    {
+        return ParameterTable::channelParameterRow (channel, programNumber);
+    }
+} // namespace
 
 // The words of the program list window and the program page.
 void MainComp::programListCallback (EventCode event)
@@ -47,7 +50,8 @@ void MainComp::programListCallback (EventCode event)
             if (word.number == programNumber)
                 selectProgram (word.channel, word.value, word.type == chosenWord);
             else if (word.type == highlightedWord && mixerShown)
-                mixer->showParameter (word.channel * ParameterTable::channelParametersPerChannel + word.aux, word.value);
+                mixer->showParameter (word.channel * ParameterTable::channelParametersPerChannel + word.aux,
+                                      word.value);
             break;
 
         case closeWord:
@@ -142,7 +146,7 @@ void MainComp::handleMixerRequests()
 
                 if (model.store.deviceMode == 1)
                 {
-                    const juce::uint8 payload[] = { 0, 0, 0, 0, 0x40, (juce::uint8) word.channel, 0xf7 };
+                    const juce::uint8 payload[] = {0, 0, 0, 0, 0x40, (juce::uint8) word.channel, 0xf7};
                     model.sendSysEx (juce::MemoryBlock (payload, sizeof (payload)));
                 }
 

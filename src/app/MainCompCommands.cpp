@@ -24,16 +24,37 @@ void MainComp::handleAppBarCommand (int command)
 
     switch (command)
     {
-        case AppBar::moveWindowCommand:     windowToolClicked (AppBar::moveWindowCommand); break;
-        case AppBar::programCommand:        setViewMode (1); break;
-        case AppBar::multiCommand:          setViewMode (2); break;
-        case AppBar::midiCommand:           openMidiSetup (true); break;
-        case AppBar::aboutCommand:          openPanel (aboutCommand, ! aboutShown, 0, 0, 0); break;
-        case AppBar::keysCommand:           openKeyboard (model.keyboardPanelFlag == 0); break;
-        case AppBar::libraryManagerCommand: openLibraryManager (true); break;
-        case AppBar::mixerCommand:          closeCurrentPage(); openMixer (true); break;
-        case AppBar::controlsCommand:       closeCurrentPage(); openControllers (true); break;
-        default:                            break;
+        case AppBar::moveWindowCommand:
+            windowToolClicked (AppBar::moveWindowCommand);
+            break;
+        case AppBar::programCommand:
+            setViewMode (1);
+            break;
+        case AppBar::multiCommand:
+            setViewMode (2);
+            break;
+        case AppBar::midiCommand:
+            openMidiSetup (true);
+            break;
+        case AppBar::aboutCommand:
+            openPanel (aboutCommand, !aboutShown, 0, 0, 0);
+            break;
+        case AppBar::keysCommand:
+            openKeyboard (model.keyboardPanelFlag == 0);
+            break;
+        case AppBar::libraryManagerCommand:
+            openLibraryManager (true);
+            break;
+        case AppBar::mixerCommand:
+            closeCurrentPage();
+            openMixer (true);
+            break;
+        case AppBar::controlsCommand:
+            closeCurrentPage();
+            openControllers (true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -48,7 +69,8 @@ void MainComp::setViewMode (int mode)
         processor->setDeviceMode (1);
         lightModeTabs (1);
         const int channel = model.keyboardChannel - 1;
-        const int program = juce::jmax (1, parameterValueOr (ParameterTable::channelParameterRow (channel, ParameterTable::programParameter), 1));
+        const int program = juce::jmax (
+            1, parameterValueOr (ParameterTable::channelParameterRow (channel, ParameterTable::programParameter), 1));
         closeCurrentPage();
         openProgramList (true, channel, program);
     }
@@ -100,7 +122,7 @@ void MainComp::bringKeyboardToFront()
 // until it reports or the ABOUT tab is pressed again.
 void MainComp::openAboutPanel (bool show, int timerMilliseconds)
 {
-    if (! show)
+    if (!show)
     {
         aboutShown = false;
 

@@ -14,7 +14,7 @@ namespace
     constexpr int mixerStripHeight = 88;
     constexpr int parkY = -3000;
     constexpr int parkSize = 50;
-}
+} // namespace
 
 // The program list window lies below the app bar and the mixer strip, which
 // program mode shows above it.
@@ -155,7 +155,7 @@ void MainComp::layOutPickers (int w, int h)
     // the list still shows the page below it.
     auto layOutList = [&] (TemplateSelClass* list, bool listShown)
     {
-        if (! listShown || list == nullptr)
+        if (!listShown || list == nullptr)
             return;
 
         const int current = model.screenId, previous = model.previousScreenId;
@@ -191,10 +191,12 @@ void MainComp::layOutPickers (int w, int h)
 // The number-pad pickers report nothing the main component acts on.
 bool MainComp::drainTemplateListReport (juce::ChangeBroadcaster* source)
 {
-    for (auto [list, listShown] : { std::pair<TemplateSelClass*, bool> { songList, songListShown },
-                                    { algorithmList, algorithmListShown }, { keyMapList, keyMapListShown },
-                                    { intonationList, intonationListShown }, { shiftPatternList, shiftPatternListShown },
-                                    { velocityPatternList, velocityPatternListShown } })
+    for (auto [list, listShown] : {std::pair<TemplateSelClass*, bool>{songList, songListShown},
+                                   {algorithmList, algorithmListShown},
+                                   {keyMapList, keyMapListShown},
+                                   {intonationList, intonationListShown},
+                                   {shiftPatternList, shiftPatternListShown},
+                                   {velocityPatternList, velocityPatternListShown}})
     {
         if (listShown && list != nullptr && source == list)
         {

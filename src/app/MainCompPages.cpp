@@ -49,7 +49,7 @@ namespace
         page.setAlwaysOnTop (false);
         page.setAlwaysOnTop (true);
     }
-}
+} // namespace
 
 // The general opener. The keyboard, the port page and the About panel open
 // over whatever is shown; every other command closes the current page first.
@@ -57,10 +57,17 @@ void MainComp::openPanel (int command, bool show, int objectType, int channel, i
 {
     switch (command)
     {
-        case keyboardCommand:  openKeyboard (show); return;
-        case midiSetupCommand: openMidiSetup (show); return;
-        case aboutCommand:     openAboutPanel (show, value); return;
-        default:               break;
+        case keyboardCommand:
+            openKeyboard (show);
+            return;
+        case midiSetupCommand:
+            openMidiSetup (show);
+            return;
+        case aboutCommand:
+            openAboutPanel (show, value);
+            return;
+        default:
+            break;
     }
 
     closeCurrentPage();
@@ -68,25 +75,48 @@ void MainComp::openPanel (int command, bool show, int objectType, int channel, i
     switch (command)
     {
         case closeOnlyCommand:
-        case programEditorCommand: return;
-        case controllersCommand:   openControllers (show); return;
-        case mixerCommand:         openMixer (show); return;
-        case setupEditorCommand:   openSetupEditor (show, value); return;
-        default:                   break;
+        case programEditorCommand:
+            return;
+        case controllersCommand:
+            openControllers (show);
+            return;
+        case mixerCommand:
+            openMixer (show);
+            return;
+        case setupEditorCommand:
+            openSetupEditor (show, value);
+            return;
+        default:
+            break;
     }
 
     switch (objectType)
     {
         // Slot kinds 0, 3 and 6 go to openFxChainList (show, objectType, channel, value) once the list exists.
-        case 11:  openProgramList (show, channel, value); break;
-        case 103: openIntonationList (show, channel, value); break;
-        case 112: openSongList (show, channel, value); break;
+        case 11:
+            openProgramList (show, channel, value);
+            break;
+        case 103:
+            openIntonationList (show, channel, value);
+            break;
+        case 112:
+            openSongList (show, channel, value);
+            break;
         // 114 goes to openSetupList (show, channel, value) once the list exists.
-        case 133: openKeyMapList (show, channel, value); break;
-        case 163: openShiftPatternList (show, channel, value); break;
-        case 164: openVelocityPatternList (show, channel, value); break;
-        case 787: openAlgList (show, channel, value); break;
-        default:  break;
+        case 133:
+            openKeyMapList (show, channel, value);
+            break;
+        case 163:
+            openShiftPatternList (show, channel, value);
+            break;
+        case 164:
+            openVelocityPatternList (show, channel, value);
+            break;
+        case 787:
+            openAlgList (show, channel, value);
+            break;
+        default:
+            break;
     }
 }
 
@@ -145,8 +175,7 @@ void MainComp::closeCurrentPage()
     keyboard->setVisible (false);
 }
 
-template <typename List>
-void MainComp::restoreTemplateList (List* list, bool& listShown)
+template <typename List> void MainComp::restoreTemplateList (List* list, bool& listShown)
 {
     if (list == nullptr)
         return;
@@ -199,17 +228,29 @@ void MainComp::restoreScreen (int screenId)
                 return;
 
             programEditorShown = true;
-            programEditor->showForChannel (programEditor->channel, { 0, barHeight, getWidth(), getHeight() - barHeight });
+            programEditor->showForChannel (programEditor->channel, {0, barHeight, getWidth(), getHeight() - barHeight});
             return;
 
-        // 1151, the organ editor, is restored here once the main component opens it.
+            // 1151, the organ editor, is restored here once the main component opens it.
 
-        case algorithmsScreen:       restoreTemplateList (algorithmList, algorithmListShown); return;
-        case keyMapsScreen:          restoreTemplateList (keyMapList, keyMapListShown); return;
-        case intonationScreen:       restoreTemplateList (intonationList, intonationListShown); return;
-        case shiftPatternsScreen:    restoreTemplateList (shiftPatternList, shiftPatternListShown); return;
-        case velocityPatternsScreen: restoreTemplateList (velocityPatternList, velocityPatternListShown); return;
-        case songsScreen:            restoreTemplateList (songList, songListShown); return;
+        case algorithmsScreen:
+            restoreTemplateList (algorithmList, algorithmListShown);
+            return;
+        case keyMapsScreen:
+            restoreTemplateList (keyMapList, keyMapListShown);
+            return;
+        case intonationScreen:
+            restoreTemplateList (intonationList, intonationListShown);
+            return;
+        case shiftPatternsScreen:
+            restoreTemplateList (shiftPatternList, shiftPatternListShown);
+            return;
+        case velocityPatternsScreen:
+            restoreTemplateList (velocityPatternList, velocityPatternListShown);
+            return;
+        case songsScreen:
+            restoreTemplateList (songList, songListShown);
+            return;
 
         case programListScreen:
             if (programList == nullptr)
@@ -224,7 +265,7 @@ void MainComp::restoreScreen (int screenId)
             recordScreen (model, programListScreen);
             return;
 
-        // 123, the setup list, is restored here once it exists.
+            // 123, the setup list, is restored here once it exists.
 
         default:
             return;

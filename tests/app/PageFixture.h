@@ -32,28 +32,28 @@ protected:
 
     void TearDown() override { main.reset(); }
 
-    int width() const  { return main->getWidth(); }
+    int width() const { return main->getWidth(); }
     int height() const { return main->getHeight(); }
 
     // The pages the main component holds as open, by name, in a fixed order.
     std::string openPages() const
     {
         const std::pair<bool, const char*> flags[] = {
-            { main->mixerShown, "mixer" },
-            { main->controlsShown, "controls" },
-            { main->setupEditorShown, "setupEditor" },
-            { main->programEditorShown, "programEditor" },
-            { main->programListShown, "programs" },
-            { main->programPageShown, "programPage" },
-            { main->songListShown, "songs" },
-            { main->algorithmListShown, "algorithms" },
-            { main->keyMapListShown, "keyMaps" },
-            { main->intonationListShown, "intonation" },
-            { main->shiftPatternListShown, "shiftPatterns" },
-            { main->velocityPatternListShown, "velocityPatterns" },
-            { main->midiSetupShown, "midi" },
-            { main->aboutShown, "about" },
-            { model->keyboardPanelFlag != 0, "keys" },
+            {main->mixerShown, "mixer"},
+            {main->controlsShown, "controls"},
+            {main->setupEditorShown, "setupEditor"},
+            {main->programEditorShown, "programEditor"},
+            {main->programListShown, "programs"},
+            {main->programPageShown, "programPage"},
+            {main->songListShown, "songs"},
+            {main->algorithmListShown, "algorithms"},
+            {main->keyMapListShown, "keyMaps"},
+            {main->intonationListShown, "intonation"},
+            {main->shiftPatternListShown, "shiftPatterns"},
+            {main->velocityPatternListShown, "velocityPatterns"},
+            {main->midiSetupShown, "midi"},
+            {main->aboutShown, "about"},
+            {model->keyboardPanelFlag != 0, "keys"},
         };
 
         std::string names;
@@ -77,7 +77,7 @@ protected:
         }
 
         main->programEditorShown = true;
-        main->programEditor->showForChannel (channel, { 0, 64, width(), height() - 64 });
+        main->programEditor->showForChannel (channel, {0, 64, width(), height() - 64});
         return *main->programEditor;
     }
 

@@ -3,21 +3,29 @@
 // first use, reuse and park places.
 #include "app/AppBar.h"
 #include "app/PageFixture.h"
-#include "widgets/OrbLabel.h"
 #include "arp_editor/Edit_Arp.h"
 #include "link/MIDI_Setup.h"
 #include "widgets/OrbBut.h"
+#include "widgets/OrbLabel.h"
 
 namespace
 {
     using PageManagement = PageTest;
 
-    const juce::Rectangle<int> parked (int x, int y) { return { x, y, 50, 50 }; }
-}
+    const juce::Rectangle<int> parked (int x, int y)
+    {
+        return {x, y, 50, 50};
+    }
+} // namespace
 
 TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIsOpen)
 {
-    enum Blocker { none, midiPage, transfer };
+    enum Blocker
+    {
+        none,
+        midiPage,
+        transfer
+    };
 
     struct Case
     {
@@ -28,17 +36,17 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
     };
 
     const Case cases[] = {
-        { AppBar::mixerCommand, none, "mixer", 113 },
-        { AppBar::controlsCommand, none, "controls", 111 },
-        { AppBar::aboutCommand, none, "mixer about", 113 },
-        { AppBar::keysCommand, none, "mixer keys", 113 },
-        { AppBar::programCommand, none, "mixer programs", 122 },
-        { AppBar::multiCommand, none, "", 113 },
-        { 999, none, "mixer", 113 },
-        { AppBar::controlsCommand, midiPage, "mixer", 113 },
-        { AppBar::programCommand, midiPage, "mixer", 113 },
-        { AppBar::controlsCommand, transfer, "mixer", 113 },
-        { AppBar::keysCommand, transfer, "mixer", 113 },
+        {AppBar::mixerCommand, none, "mixer", 113},
+        {AppBar::controlsCommand, none, "controls", 111},
+        {AppBar::aboutCommand, none, "mixer about", 113},
+        {AppBar::keysCommand, none, "mixer keys", 113},
+        {AppBar::programCommand, none, "mixer programs", 122},
+        {AppBar::multiCommand, none, "", 113},
+        {999, none, "mixer", 113},
+        {AppBar::controlsCommand, midiPage, "mixer", 113},
+        {AppBar::programCommand, midiPage, "mixer", 113},
+        {AppBar::controlsCommand, transfer, "mixer", 113},
+        {AppBar::keysCommand, transfer, "mixer", 113},
     };
 
     for (const auto& c : cases)
@@ -94,7 +102,7 @@ TEST_F (PageManagement, ViewModesOpenTheirListAtTheChannelsProgramAndLightTheirT
         int expectedProgram;
     };
 
-    for (const auto& c : { Case { 0, 1 }, Case { 7, 7 } })
+    for (const auto& c : {Case{0, 1}, Case{7, 7}})
     {
         model->keyboardChannel = 3;
         model->parameterTable.setValue (2 * 16 + 11, c.programValue);
@@ -124,9 +132,13 @@ TEST_F (PageManagement, ADeviceModeChangeTheViewDidNotAskForShowsTheMixerOnce)
     main->setViewMode (1);
     ASSERT_EQ (openPages(), "mixer programs");
 
-    struct Case { int mode; const char* pagesAfter; };
+    struct Case
+    {
+        int mode;
+        const char* pagesAfter;
+    };
 
-    for (const auto& c : { Case { 1, "mixer programs" }, Case { 2, "mixer" }, Case { 0, "mixer" } })
+    for (const auto& c : {Case{1, "mixer programs"}, Case{2, "mixer"}, Case{0, "mixer"}})
     {
         model->parameterTable.setValue (MainComp::deviceModeRow, c.mode);
         main->pendingEvent = MainComp::deviceModeRow;
@@ -147,12 +159,22 @@ TEST_F (PageManagement, GeneralOpenerClosesFirstExceptForKeyboardPortPageAndAbou
     };
 
     const Case cases[] = {
-        { 105, 0, "mixer keys" },  { 104, 0, "mixer midi" },       { 102, 0, "mixer about" },
-        { 110, 0, "" },            { 115, 0, "" },                 { 111, 0, "controls" },
-        { 113, 0, "mixer" },       { 114, 0, "setupEditor" },      { 0, 11, "mixer programs" },
-        { 0, 103, "intonation" },  { 0, 112, "songs" },            { 0, 133, "keyMaps" },
-        { 0, 163, "shiftPatterns" }, { 0, 164, "velocityPatterns" }, { 0, 787, "algorithms" },
-        { 0, 999, "" },
+        {105, 0, "mixer keys"},
+        {104, 0, "mixer midi"},
+        {102, 0, "mixer about"},
+        {110, 0, ""},
+        {115, 0, ""},
+        {111, 0, "controls"},
+        {113, 0, "mixer"},
+        {114, 0, "setupEditor"},
+        {0, 11, "mixer programs"},
+        {0, 103, "intonation"},
+        {0, 112, "songs"},
+        {0, 133, "keyMaps"},
+        {0, 163, "shiftPatterns"},
+        {0, 164, "velocityPatterns"},
+        {0, 787, "algorithms"},
+        {0, 999, ""},
     };
 
     for (const auto& c : cases)
@@ -182,14 +204,26 @@ TEST_F (PageManagement, ClosingTheCurrentPageClosesEveryCombinationAndHidesTheKe
     };
 
     const Case cases[] = {
-        { "nothing", [] {}, "" },
-        { "mixer and keys", [&] { main->openMixer (true); main->openKeyboard (true); }, "" },
-        { "controllers", [&] { main->openControllers (true); }, "" },
-        { "program list with strip", [&] { main->setViewMode (1); }, "" },
-        { "setup editor", [&] { main->openSetupEditor (true, 3); }, "" },
-        { "list", [&] { main->openPanel (0, true, 164, 0, 1); }, "" },
+        {"nothing", [] {}, ""},
+        {"mixer and keys",
+         [&]
+         {
+             main->openMixer (true);
+             main->openKeyboard (true);
+         },
+         ""},
+        {"controllers", [&] { main->openControllers (true); }, ""},
+        {"program list with strip", [&] { main->setViewMode (1); }, ""},
+        {"setup editor", [&] { main->openSetupEditor (true, 3); }, ""},
+        {"list", [&] { main->openPanel (0, true, 164, 0, 1); }, ""},
         // A list opened from the mixer shows it again when it closes, after the mixer's own step.
-        { "list over the mixer", [&] { main->openMixer (true); main->openPanel (0, true, 133, 0, 1); }, "mixer" },
+        {"list over the mixer",
+         [&]
+         {
+             main->openMixer (true);
+             main->openPanel (0, true, 133, 0, 1);
+         },
+         "mixer"},
     };
 
     for (const auto& c : cases)
@@ -218,13 +252,19 @@ TEST_F (PageManagement, RestoringAScreenShowsItsPageWhereItWasParked)
     };
 
     const Case cases[] = {
-        { 111, [&] (bool s) { main->openControllers (s); }, [&] { return (juce::Component*) main->controls; }, "controls" },
-        { 113, [&] (bool s) { main->openMixer (s); }, [&] { return (juce::Component*) main->mixer; }, "mixer" },
-        { 114, [&] (bool s) { main->openSetupEditor (s, 0); }, [&] { return (juce::Component*) main->setupEditor; }, "setupEditor" },
-        { 118, [&] (bool s) { main->openKeyMapList (s, 0, 1); }, [&] { return (juce::Component*) main->keyMapList; }, "keyMaps" },
-        { 121, [&] (bool s) { main->openVelocityPatternList (s, 0, 1); }, [&] { return (juce::Component*) main->velocityPatternList; }, "velocityPatterns" },
-        { 124, [&] (bool s) { main->openSongList (s, 0, 1); }, [&] { return (juce::Component*) main->songList; }, "songs" },
-        { 122, [&] (bool s) { main->openProgramList (s, 0, 1); }, [&] { return (juce::Component*) main->programList; }, "programs" },
+        {111, [&] (bool s) { main->openControllers (s); }, [&] { return (juce::Component*) main->controls; },
+         "controls"},
+        {113, [&] (bool s) { main->openMixer (s); }, [&] { return (juce::Component*) main->mixer; }, "mixer"},
+        {114, [&] (bool s) { main->openSetupEditor (s, 0); }, [&] { return (juce::Component*) main->setupEditor; },
+         "setupEditor"},
+        {118, [&] (bool s) { main->openKeyMapList (s, 0, 1); }, [&] { return (juce::Component*) main->keyMapList; },
+         "keyMaps"},
+        {121, [&] (bool s) { main->openVelocityPatternList (s, 0, 1); },
+         [&] { return (juce::Component*) main->velocityPatternList; }, "velocityPatterns"},
+        {124, [&] (bool s) { main->openSongList (s, 0, 1); }, [&] { return (juce::Component*) main->songList; },
+         "songs"},
+        {122, [&] (bool s) { main->openProgramList (s, 0, 1); }, [&] { return (juce::Component*) main->programList; },
+         "programs"},
     };
 
     for (const auto& c : cases)
@@ -248,7 +288,7 @@ TEST_F (PageManagement, RestoringAScreenShowsItsPageWhereItWasParked)
         main->closeCurrentPage();
     }
 
-    for (int id : { 117, 123, 1151, 0, 99999 })
+    for (int id : {117, 123, 1151, 0, 99999})
     {
         main->restoreScreen (id);
         EXPECT_EQ (openPages(), "") << id;
@@ -257,7 +297,7 @@ TEST_F (PageManagement, RestoringAScreenShowsItsPageWhereItWasParked)
 
 TEST_F (PageManagement, PagesNeverBuiltAreNotRestored)
 {
-    for (int id : { 111, 114, 115, 116, 118, 119, 120, 121, 122, 124 })
+    for (int id : {111, 114, 115, 116, 118, 119, 120, 121, 122, 124})
         main->restoreScreen (id);
 
     EXPECT_EQ (openPages(), "");
@@ -277,12 +317,18 @@ TEST_F (PageManagement, TemplateListsAreMadeOnceGetANewGridPerShowAndParkInTheir
     };
 
     const Case cases[] = {
-        { [&] (bool s, int id) { main->openSongList (s, 1, id); }, [&] { return (TemplateSelClass*) main->songList; }, -3700, 124 },
-        { [&] (bool s, int id) { main->openAlgList (s, 1, id); }, [&] { return (TemplateSelClass*) main->algorithmList; }, -3100, 116 },
-        { [&] (bool s, int id) { main->openKeyMapList (s, 1, id); }, [&] { return (TemplateSelClass*) main->keyMapList; }, -3300, 118 },
-        { [&] (bool s, int id) { main->openIntonationList (s, 1, id); }, [&] { return (TemplateSelClass*) main->intonationList; }, -3400, 119 },
-        { [&] (bool s, int id) { main->openShiftPatternList (s, 1, id); }, [&] { return (TemplateSelClass*) main->shiftPatternList; }, -3900, 120 },
-        { [&] (bool s, int id) { main->openVelocityPatternList (s, 1, id); }, [&] { return (TemplateSelClass*) main->velocityPatternList; }, -3500, 121 },
+        {[&] (bool s, int id) { main->openSongList (s, 1, id); }, [&] { return (TemplateSelClass*) main->songList; },
+         -3700, 124},
+        {[&] (bool s, int id) { main->openAlgList (s, 1, id); },
+         [&] { return (TemplateSelClass*) main->algorithmList; }, -3100, 116},
+        {[&] (bool s, int id) { main->openKeyMapList (s, 1, id); },
+         [&] { return (TemplateSelClass*) main->keyMapList; }, -3300, 118},
+        {[&] (bool s, int id) { main->openIntonationList (s, 1, id); },
+         [&] { return (TemplateSelClass*) main->intonationList; }, -3400, 119},
+        {[&] (bool s, int id) { main->openShiftPatternList (s, 1, id); },
+         [&] { return (TemplateSelClass*) main->shiftPatternList; }, -3900, 120},
+        {[&] (bool s, int id) { main->openVelocityPatternList (s, 1, id); },
+         [&] { return (TemplateSelClass*) main->velocityPatternList; }, -3500, 121},
     };
 
     for (const auto& c : cases)
@@ -326,9 +372,14 @@ TEST_F (PageManagement, AListLaidOutAgainStillClosesBackToThePageBelow)
 
 TEST_F (PageManagement, ProgramListLiesUnderTheStripInProgramModeAndParksWhenHidden)
 {
-    struct Case { int deviceMode; const char* pagesAfter; int previousScreen; };
+    struct Case
+    {
+        int deviceMode;
+        const char* pagesAfter;
+        int previousScreen;
+    };
 
-    for (const auto& c : { Case { 1, "mixer programs", 113 }, Case { 2, "programs", 0 } })
+    for (const auto& c : {Case{1, "mixer programs", 113}, Case{2, "programs", 0}})
     {
         SCOPED_TRACE (c.deviceMode);
         main->closeCurrentPage();
@@ -359,11 +410,15 @@ TEST_F (PageManagement, ProgramListLiesUnderTheStripInProgramModeAndParksWhenHid
 
 TEST_F (PageManagement, PerformancePagesParkAnOpenProgramEditorAndItsArpeggiatorEditor)
 {
-    struct Case { const char* name; std::function<void()> open; };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+    };
 
     const Case cases[] = {
-        { "mixer shown", [&] { main->openMixer (true); } },
-        { "controllers hidden", [&] { main->openControllers (false); } },
+        {"mixer shown", [&] { main->openMixer (true); }},
+        {"controllers hidden", [&] { main->openControllers (false); }},
     };
 
     for (const auto& c : cases)

@@ -25,17 +25,17 @@ namespace
 
             for (auto code : codes)
                 if ((code >> 48) == 1)
-                    rows.push_back ({ (int) ((code >> 32) & 0xffff), (int) (juce::int16) (code & 0xffff) });
+                    rows.push_back ({(int) ((code >> 32) & 0xffff), (int) (juce::int16) (code & 0xffff)});
 
             return rows;
         }
 
         static Bytes programSelect (int channel, int program)
         {
-            return { 0x20, (juce::uint8) channel, (juce::uint8) (program >> 7), (juce::uint8) (program & 0x7f), 0xf7 };
+            return {0x20, (juce::uint8) channel, (juce::uint8) (program >> 7), (juce::uint8) (program & 0x7f), 0xf7};
         }
     };
-}
+} // namespace
 
 TEST_F (PickerCallbacks, ProgramListWordsLoadSendOrChangePages)
 {
@@ -43,20 +43,20 @@ TEST_F (PickerCallbacks, ProgramListWordsLoadSendOrChangePages)
     {
         const char* name;
         int type, aux, number, channel, value;
-        int programAfter;       // of the word's channel
+        int programAfter; // of the word's channel
         bool sends;
         const char* pagesAfter;
     };
 
     const Case cases[] = {
-        { "confirmed program", 7, 11, 11, 2, 9, 9, true, "mixer programs" },
-        { "highlighted program", 14, 11, 11, 2, 8, 8, false, "mixer programs" },
-        { "confirmed other number", 7, 10, 10, 2, 5, 1, false, "mixer programs" },
-        { "highlighted level", 14, 10, 10, 2, 5, 1, false, "mixer programs" },
-        { "close", 13, 0, 0, 2, 4, 1, false, "" },
-        { "parameters of the keyboard channel", 25, 0, 0, 9, 0, 1, false, "mixer programs programPage" },
-        { "unknown type", 99, 11, 11, 2, 9, 1, false, "mixer programs" },
-        { "setup favourite", 24, 0, 0, 2, 3, 1, false, "" },
+        {"confirmed program", 7, 11, 11, 2, 9, 9, true, "mixer programs"},
+        {"highlighted program", 14, 11, 11, 2, 8, 8, false, "mixer programs"},
+        {"confirmed other number", 7, 10, 10, 2, 5, 1, false, "mixer programs"},
+        {"highlighted level", 14, 10, 10, 2, 5, 1, false, "mixer programs"},
+        {"close", 13, 0, 0, 2, 4, 1, false, ""},
+        {"parameters of the keyboard channel", 25, 0, 0, 9, 0, 1, false, "mixer programs programPage"},
+        {"unknown type", 99, 11, 11, 2, 9, 1, false, "mixer programs"},
+        {"setup favourite", 24, 0, 0, 2, 3, 1, false, ""},
     };
 
     for (const auto& c : cases)
@@ -86,7 +86,7 @@ TEST_F (PickerCallbacks, SelectingAProgramLoadsItPostsItAndRefreshesThePagesShow
     main->openProgramList (true, 4, 1);
     takePostedRows();
 
-    for (bool send : { false, true })
+    for (bool send : {false, true})
     {
         const int program = send ? 12 : 11;
         main->selectProgram (4, program, send);
@@ -94,7 +94,7 @@ TEST_F (PickerCallbacks, SelectingAProgramLoadsItPostsItAndRefreshesThePagesShow
         EXPECT_EQ (channelProgram (4), program);
         EXPECT_EQ (model->channelPrograms[4], program);
         EXPECT_EQ (contains (ports.takeSentBytes(), programSelect (4, program)), send);
-        EXPECT_EQ (takePostedRows(), (std::vector<std::pair<int, int>> { { 4 * 16 + 11, program } }));
+        EXPECT_EQ (takePostedRows(), (std::vector<std::pair<int, int>>{{4 * 16 + 11, program}}));
         EXPECT_EQ (main->programPage->pendingProgram, program);
         EXPECT_EQ (main->programPage->pendingChannel, 4);
         EXPECT_TRUE (main->programPage->refreshPending);
@@ -119,10 +119,10 @@ TEST_F (PickerCallbacks, SelectingASetupCopiesItAndSendsOnlyWhenConfirmed)
 
     const auto before = model->store.multi->common->getName();
     const Case cases[] = {
-        { 0, false, {}, before },
-        { 0, true, { 0x11, 0, 0, 0xf7 }, before },
-        { 2, false, {}, nameOf (2) },
-        { 3, true, { 0x11, 0, 3, 0xf7 }, nameOf (3) },
+        {0, false, {}, before},
+        {0, true, {0x11, 0, 0, 0xf7}, before},
+        {2, false, {}, nameOf (2)},
+        {3, true, {0x11, 0, 3, 0xf7}, nameOf (3)},
     };
 
     for (const auto& c : cases)
@@ -136,7 +136,7 @@ TEST_F (PickerCallbacks, SelectingASetupCopiesItAndSendsOnlyWhenConfirmed)
         const auto sent = ports.takeSentBytes();
         EXPECT_EQ (c.sent.empty() ? sent.empty() : contains (sent, c.sent), true);
         EXPECT_EQ (model->parameterTable.value[MainComp::currentSetupRow], c.send ? c.setup : 1);
-        EXPECT_EQ (takePostedRows(), (std::vector<std::pair<int, int>> { { MainComp::currentSetupRow, c.setup } }));
+        EXPECT_EQ (takePostedRows(), (std::vector<std::pair<int, int>>{{MainComp::currentSetupRow, c.setup}}));
         EXPECT_EQ (model->store.multi->common->getName().trim(), c.currentName.trim());
     }
 }
@@ -151,13 +151,9 @@ TEST_F (PickerCallbacks, MixerSlotClicksOpenTheProgramListAndObjectListsButFxSlo
     };
 
     const Case cases[] = {
-        { 1, 11, 3, true, "mixer programs" },
-        { 2, 11, 3, false, "programs" },
-        { 1, 0, 5, false, "mixer" },
-        { 1, 3, 5, false, "mixer" },
-        { 1, 6, 5, false, "mixer" },
-        { 1, 133, 6, false, "keyMaps" },
-        { 1, 103, 6, false, "intonation" },
+        {1, 11, 3, true, "mixer programs"}, {2, 11, 3, false, "programs"}, {1, 0, 5, false, "mixer"},
+        {1, 3, 5, false, "mixer"},          {1, 6, 5, false, "mixer"},     {1, 133, 6, false, "keyMaps"},
+        {1, 103, 6, false, "intonation"},
     };
 
     for (const auto& c : cases)
@@ -173,7 +169,7 @@ TEST_F (PickerCallbacks, MixerSlotClicksOpenTheProgramListAndObjectListsButFxSlo
         main->changeListenerCallback (main->mixer);
 
         EXPECT_EQ (model->keyboardChannel, c.channel + 1);
-        EXPECT_EQ (contains (ports.takeSentBytes(), { 0x40, (juce::uint8) c.channel, 0xf7 }), c.sendsSlotMessage);
+        EXPECT_EQ (contains (ports.takeSentBytes(), {0x40, (juce::uint8) c.channel, 0xf7}), c.sendsSlotMessage);
         EXPECT_EQ (openPages(), c.pagesAfter);
         EXPECT_TRUE (main->mixer->requests.isEmpty());
 

@@ -28,19 +28,23 @@ bool savePageChangePictures (MainComp& main, const juce::File& folder,
     saveAfter (command (AppBar::controlsCommand), "page_controls.png");
     saveAfter (command (AppBar::keysCommand), "page_keys.png");
 
-    saveAfter ([&]
-    {
-        main.handleAppBarCommand (AppBar::mixerCommand);
-        model.store.deviceMode = 1;
-        main.mixer->requests.add (makeEventCode (12, 0, 11, 4, 0));
-        main.changeListenerCallback (main.mixer);
-    }, "page_program_list_after_slot_click.png");
+    saveAfter (
+        [&]
+        {
+            main.handleAppBarCommand (AppBar::mixerCommand);
+            model.store.deviceMode = 1;
+            main.mixer->requests.add (makeEventCode (12, 0, 11, 4, 0));
+            main.changeListenerCallback (main.mixer);
+        },
+        "page_program_list_after_slot_click.png");
 
-    saveAfter ([&]
-    {
-        main.handleAppBarCommand (AppBar::mixerCommand);
-        main.openPanel (0, true, 133, 3, 1);
-    }, "page_key_map_list.png");
+    saveAfter (
+        [&]
+        {
+            main.handleAppBarCommand (AppBar::mixerCommand);
+            main.openPanel (0, true, 133, 3, 1);
+        },
+        "page_key_map_list.png");
 
     saveAfter ([&] { main.openPanel (114, true, 0, 0, 0); }, "page_setup_editor.png");
 
