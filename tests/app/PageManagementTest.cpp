@@ -42,6 +42,7 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
         {AppBar::keysCommand, none, "mixer keys", 113},
         {AppBar::programCommand, none, "mixer programs", 122},
         {AppBar::multiCommand, none, "", 113},
+        {AppBar::midiCommand, none, "mixer midi", 113},
         {999, none, "mixer", 113},
         {AppBar::controlsCommand, midiPage, "mixer", 113},
         {AppBar::programCommand, midiPage, "mixer", 113},
@@ -63,7 +64,9 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
 
         main->handleAppBarCommand (c.command);
 
-        EXPECT_EQ (main->midiSetup, nullptr);
+        if (c.blocker == midiPage)
+            EXPECT_EQ (main->midiSetup, nullptr) << "the command only closed the port page";
+
         EXPECT_EQ (openPages(), c.pagesAfter);
         EXPECT_EQ (model->screenId, c.screenAfter);
 
@@ -71,6 +74,7 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
             EXPECT_TRUE (ports.takeSentBytes().empty());
 
         main->transferDialogShown = false;
+        main->openMidiSetup (false);
         main->openPanel (102, false, 0, 0, 0);
         main->openKeyboard (false);
     }
@@ -501,4 +505,23 @@ TEST_F (PageManagement, LayoutPlacesShownPickersAndEditorsForTheNewSize)
     main->setSize (1100, 800);
     EXPECT_EQ (main->programList->getBounds(), juce::Rectangle<int> (0, 152, 1100, 800 - 172));
     EXPECT_EQ (model->screenId, 122);
+}
+
+TEST_F (PageManagement, PagesChangeWithTheOutputClosedAndNobodyAnswering)
+{
+    auto& devices = *model->midiDevices;
+    devices.closeDevice (false, devices.currentOutput);
+    devices.closeDevice (true, devices.currentInput);
+
+    main->handleAppBarCommand (AppBar::programCommand);
+    EXPECT_EQ (openPages(), "mixer programs");
+
+    main->mixer->requests.add (makeEventCode (12, 0, 11, 6, 0));
+    main->changeListenerCallback (main->mixer);
+    EXPECT_EQ (openPages(), "mixer programs");
+    EXPECT_EQ (main->programList->channel, 6);
+
+    main->openPanel (114, true, 0, 0, 0);
+    EXPECT_EQ (openPages(), "setupEditor");
+    EXPECT_TRUE (ports.takeSentBytes().empty());
 }

@@ -6,6 +6,7 @@
 #include "model/ObjSetupBankClass.h"
 #include "model/subObjMltCommon.h"
 #include "pickers/OrbGrid_Prg.h"
+#include "pickers/PlainInfoLine.h"
 #include "program_editor/WriteSnd.h"
 
 namespace
@@ -234,4 +235,24 @@ TEST_F (PickerCallbacks, ProgramViewEndToEndConfirmsAProgramOnTheInstrument)
 
     EXPECT_EQ (instrument.countRequests ([] (const Bytes& m) { return contains (m, programSelect (1, 17)); }), 1);
     EXPECT_EQ (openPages(), "mixer programs");
+}
+
+TEST_F (PickerCallbacks, ProgramWindowFollowsProgramChangesOfItsOwnChannelOnly)
+{
+    model->store.deviceMode = 2;
+    main->openProgramList (true, 3, 1);
+    auto& infoLine = main->programList->getInfoLine();
+
+    struct Case
+    {
+        int row, value, numberAfter;
+    };
+
+    // The window's program row; another channel's; the same channel's level row.
+    for (const auto& c : {Case {3 * 16 + 11, 6, 6}, Case {4 * 16 + 11, 9, 6}, Case {3 * 16 + 10, 12, 6}})
+    {
+        model->postParameterEvent (c.row, c.value);
+        main->handleAsyncUpdate();
+        EXPECT_EQ (infoLine.getObjectNumber(), c.numberAfter) << c.row;
+    }
 }
