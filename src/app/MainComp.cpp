@@ -11,17 +11,19 @@
 #include "link/MIDI_Setup.h"
 #include "link/RecTrn.h"
 #include "program_editor/Prg_Copy.h"
+#include "program_editor/ProgramEdit.h"
 #include "program_editor/WriteSnd.h"
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/Stp_Copy.h"
 #include "program_editor/FxEditClass.h"
-#include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramTW7Edit.h"
 #include "program_editor/VinfoPclass.h"
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
 #include "pickers/PrgSelClass.h"
+#include "pickers/iPrgSelClass.h"
+#include "pickers/ObjectPickers.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
@@ -113,21 +115,32 @@ void MainComp::deletePages()
         page = nullptr;
     };
 
-    libraryManagerWindow.reset();
+    // In this order; the slots the main component does not hold yet keep
+    // their places: the setup list after the controllers page, the FX chain
+    // list after the algorithm list and the value-entry panel after the
+    // organ editor.
     deletePage (mixer);
     deletePage (controls);
-    deletePage (programPage);
+    deletePage (songList);
+    deletePage (algorithmList);
+    deletePage (keyMapList);
+    deletePage (intonationList);
+    deletePage (shiftPatternList);
+    deletePage (velocityPatternList);
     deletePage (keyboard);
     deletePage (midiSetup);
     deletePage (aboutPanel);
     deletePage (transferDialog);
     deletePage (writeDialog);
+    deletePage (parameterTablePage);
+    libraryManagerWindow.reset();
+    deletePage (programList);
     deletePage (setupEditor);
+    deletePage (programEditor);
+    deletePage (organEditor);
+    deletePage (programPage);
     deletePage (zoneCopyDialog);
     deletePage (layerCopyDialog);
-    deletePage (organEditor);
-    deletePage (programEditor);
-    deletePage (parameterTablePage);
     deletePage (fxEditor);
     deletePage (appBar);
     deletePage (footer);
@@ -225,6 +238,14 @@ void MainComp::layOut()
         controls->setVisible (true);
     }
 
+    layOutPickers (w, h);
+
+    if (programEditorShown && programEditor != nullptr)
+        programEditor->setBounds (0, barHeight, w, h - barHeight);
+
+    if (writeDialogShown && writeDialog != nullptr)
+        writeDialog->setSize (w, h);
+
     if (midiSetupShown && midiSetup != nullptr)
         midiSetup->setSize (w, h - 84);
 
@@ -232,6 +253,8 @@ void MainComp::layOut()
 
     if (keyboard->isVisible())
         keyboard->setBounds (0, keyboard->getY(), w, keyboardHeight);
+
+    // The value-entry panel is parked at (-500, -500) and hidden here once it exists.
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);
@@ -250,16 +273,4 @@ void MainComp::dockKeyboard (bool keepShown)
 
     if (! keepShown)
         keyboard->setVisible (false);
-}
-
-void MainComp::openKeyboard (bool show)
-{
-    // A hidden panel waits at the bottom, where closing it leaves it; the first
-    // one was built before this component had a size, so put it there too.
-    if (show && ! keyboard->isVisible())
-        placeKeyboard (getHeight() - keyboardHeight);
-
-    model.keyboardPanelFlag = show ? 1 : 0;
-    keyboard->setVisible (show);
-    layOut();
 }

@@ -21,6 +21,14 @@ class ProgramEdit;
 class ProgramTW7Edit;
 class VinfoPclass;
 class FxEditClass;
+class iPrgSelClass;
+class TemplateSelClass;
+class SngSelClass;
+class AlgSelClass;
+class KmpSelClass;
+class PatInSelClass;
+class PatShSelClass;
+class PatVlSelClass;
 class WriteSnd;
 class PrgSelClass;
 class RecTrn;
@@ -55,7 +63,7 @@ public:
 
     void stateChanged() override;
     void handleAsyncUpdate() override;
-    void programListCallback (EventCode) override {}
+    void programListCallback (EventCode event) override;
     void setupListCallback (EventCode) override {}
     void midiSetupAction (int action, int value) override;
     void timerCallback() override;
@@ -73,7 +81,25 @@ public:
     // The program page for a channel: built on first use, then only shown
     // (in front, for that channel and program) or parked off-screen.
     void openProgramPage (bool show, int channel, int program);
-    void toggleAboutPanel();
+
+    // Page management: one page in front at a time. Pages are made on first
+    // use and parked off-screen when another takes their place.
+    void openPanel (int command, bool show, int objectType, int channel, int value);
+    void closeCurrentPage();
+    void restoreScreen (int screenId);
+    void openProgramList (bool show, int channel, int program);
+    void openSetupEditor (bool show, int setupNumber);
+    void openSongList (bool show, int channel, int id);
+    void openAlgList (bool show, int channel, int id);
+    void openKeyMapList (bool show, int channel, int id);
+    void openIntonationList (bool show, int channel, int id);
+    void openShiftPatternList (bool show, int channel, int id);
+    void openVelocityPatternList (bool show, int channel, int id);
+
+    // A highlighted program or setup is loaded; with send it also reaches
+    // the instrument.
+    void selectProgram (int channel, int program, bool send);
+    void selectSetup (int setup, bool send);
 
     // The MIDI port page: true builds and shows it (once), false writes the
     // ports file and deletes it.
@@ -140,9 +166,23 @@ public:
     AboutPanel* aboutPanel = nullptr;
     PrgSelClass* programPage = nullptr;
     bool programPageShown = false;
-    bool aboutShown = false;
+    iPrgSelClass* programList = nullptr;
+    bool programListShown = false;
     ProgramEdit* programEditor = nullptr;
     bool programEditorShown = false;
+    SngSelClass* songList = nullptr;
+    bool songListShown = false;
+    AlgSelClass* algorithmList = nullptr;
+    bool algorithmListShown = false;
+    KmpSelClass* keyMapList = nullptr;
+    bool keyMapListShown = false;
+    PatInSelClass* intonationList = nullptr;
+    bool intonationListShown = false;
+    PatShSelClass* shiftPatternList = nullptr;
+    bool shiftPatternListShown = false;
+    PatVlSelClass* velocityPatternList = nullptr;
+    bool velocityPatternListShown = false;
+    bool aboutShown = false;
     ProgramTW7Edit* organEditor = nullptr;
     bool organEditorShown = false;
     VinfoPclass* parameterTablePage = nullptr;
@@ -176,7 +216,6 @@ private:
     void handleFooterReport();
     void handleWriteDialogReport();
     void handleLayerCopyReport();
-    void handleSetupEditorEvents();
     void parkSetupEditor();
     bool handleProgramEditorReports (juce::ChangeBroadcaster* source);
     void handleEditorWords (juce::Array<EventCode>& queue, TesCont* requestingControl);
@@ -191,7 +230,20 @@ private:
     void lightModeTabs (int mode);
 
     void refreshMixerProgramRows();
-    void closePerformancePages();
+    void parkProgramEditors();
+    void openAboutPanel (bool show, int timerMilliseconds);
+    void handleMixerRequests();
+    void handleSetupEditorReport();
+    bool drainTemplateListReport (juce::ChangeBroadcaster* source);
+    void showAboveStrip (iPrgSelClass& list, int channel, int program, juce::Rectangle<int> area);
+    void layOutPickers (int w, int h);
+    void bringKeyboardToFront();
+    int parameterValueOr (int row, int fallback) const;
+
+    template <typename List>
+    void openTemplateList (List*& list, bool& listShown, bool show, int channel, int id, int parkX);
+    template <typename List>
+    void restoreTemplateList (List* list, bool& listShown);
 
     void leaveModel();
     void deletePages();

@@ -78,13 +78,6 @@ void MainComp::createAppBar()
 
 void MainComp::showStartupAboutPanel()
 {
-    aboutShown = true;
-    aboutPanel = new AboutPanel (&model, aboutStartupMilliseconds);
-    addAndMakeVisible (aboutPanel);
+    openAboutPanel (true, aboutStartupMilliseconds);
     aboutPanel->isStartupPanel = true;
-    aboutPanel->setBounds (0, 0, getWidth(), getHeight());
-    aboutPanel->setAlwaysOnTop (true);
-    aboutPanel->addChangeListener (this);
-    // Keyboard focus can only be taken once the window is on screen.
-    aboutPanel->enterModalState (aboutPanel->isShowing(), nullptr, false);
 }

@@ -24,10 +24,6 @@ namespace
     constexpr int keyboardClosesBelowY = 449;
     constexpr int keyboardOpensFromDrag = -171;
     constexpr int pitchWheelStep = 128;
-
-    int eventType (EventCode e)       { return (int) (e >> 48); }
-    int eventNumber (EventCode e)     { return (int) ((e >> 20) & 0xfff); }
-    int eventChannel (EventCode e)    { return (int) ((e >> 16) & 0xf); }
 }
 
 // The first rule that matches the sender handles the message.
@@ -65,25 +61,23 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     if (mixerShown && mixer != nullptr && source == mixer)
     {
-        const auto events = mixer->requests;
-        mixer->requests.clearQuick();
-
-        for (auto e : events)
-        {
-            model.keyboardChannel = eventChannel (e) + 1;
-
-            if (eventType (e) == 12 && eventNumber (e) == 11 && model.store.deviceMode == 1)
-            {
-                const juce::uint8 payload[] = { 0, 0, 0, 0, 0x40, (juce::uint8) eventChannel (e), 0xf7 };
-                model.sendSysEx (juce::MemoryBlock (payload, sizeof (payload)));
-            }
-        }
-
+        handleMixerRequests();
         return;
     }
 
     if (controlsShown && controls != nullptr && source == controls)
         return;
+
+    if (aboutShown && aboutPanel != nullptr && source == aboutPanel)
+    {
+        closeAboutPanel();
+        return;
+    }
+
+    if (drainTemplateListReport (source))
+        return;
+
+    // The FX chain list's words go to handleFxChainListEvents here once it exists.
 
     if (transferDialogShown && transferDialog != nullptr && source == transferDialog)
     {
@@ -96,6 +90,18 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (handleProgramEditorReports (source))
         return;
 
+    if (setupEditorShown && setupEditor != nullptr && source == setupEditor)
+    {
+        handleSetupEditorReport();
+        return;
+    }
+
+    if (zoneCopyShown && zoneCopyDialog != nullptr && source == zoneCopyDialog)
+    {
+        openZoneCopy (false, 0);
+        return;
+    }
+
     if (writeDialog != nullptr && source == writeDialog)
     {
         handleWriteDialogReport();
@@ -107,21 +113,6 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleLayerCopyReport();
         return;
     }
-
-    if (setupEditorShown && setupEditor != nullptr && source == setupEditor)
-    {
-        handleSetupEditorEvents();
-        return;
-    }
-
-    if (zoneCopyShown && zoneCopyDialog != nullptr && source == zoneCopyDialog)
-    {
-        openZoneCopy (false, 0);
-        return;
-    }
-
-    if (aboutShown && aboutPanel != nullptr && source == aboutPanel)
-        closeAboutPanel();
 }
 
 bool MainComp::handleKeyboardPanelReport (juce::ChangeBroadcaster* source)
@@ -208,15 +199,8 @@ void MainComp::handleFooterReport()
 
 void MainComp::closeAboutPanel()
 {
-    aboutShown = false;
-    aboutPanel->stopTimer();
-    aboutPanel->setVisible (false);
-    aboutPanel->exitModalState (0);
-
     const bool wasStartupPanel = aboutPanel->isStartupPanel;
-    aboutPanel->removeChangeListener (this);
-    delete aboutPanel;
-    aboutPanel = nullptr;
+    openAboutPanel (false, 0);
 
     if (wasStartupPanel)
     {
@@ -244,70 +228,10 @@ void MainComp::showUnreadFiles()
         notice.show (*this, text);
 }
 
-void MainComp::toggleAboutPanel()
-{
-    if (aboutShown)
-    {
-        closeAboutPanel();
-        return;
-    }
-
-    aboutShown = true;
-    aboutPanel = new AboutPanel (&model, 0);
-    addAndMakeVisible (aboutPanel);
-    aboutPanel->setBounds (0, 0, getWidth(), getHeight());
-    aboutPanel->setAlwaysOnTop (true);
-    aboutPanel->addChangeListener (this);
-}
-
-void MainComp::handleAppBarCommand (int command)
-{
-    if (transferDialogShown || model.transferRouting)
-        return;
-
-    // An open port page takes every command as its close.
-    if (midiSetupShown)
-    {
-        openMidiSetup (false);
-        return;
-    }
-
-    switch (command)
-    {
-        case AppBar::moveWindowCommand:  windowToolClicked (AppBar::moveWindowCommand); break;
-        case AppBar::programCommand:     setViewMode (1); break;
-        case AppBar::multiCommand:       setViewMode (2); break;
-        case AppBar::midiCommand:        openMidiSetup (true); break;
-        case AppBar::aboutCommand:       toggleAboutPanel(); break;
-        case AppBar::keysCommand:        openKeyboard (model.keyboardPanelFlag == 0); break;
-        case AppBar::libraryManagerCommand: openLibraryManager (true); break;
-        case AppBar::mixerCommand:       closePerformancePages(); openMixer (true); break;
-        case AppBar::controlsCommand:    closePerformancePages(); openControllers (true); break;
-        default:                         break;
-    }
-}
-
 void MainComp::openLibraryManager (bool show)
 {
     if (show && mainWindow != nullptr && processor != nullptr)
         openLibraryManagerWindow (libraryManagerWindow, *mainWindow, *processor, this);
-}
-
-void MainComp::setViewMode (int mode)
-{
-    viewMode = mode;
-
-    if (mode == 1 || mode == 2)
-    {
-        model.setDeviceMode (mode);
-        lightModeTabs (mode);
-    }
-
-    if (model.keyboardPanelFlag != 0)
-    {
-        keyboard->setAlwaysOnTop (false);
-        keyboard->setAlwaysOnTop (true);
-    }
 }
 
 void MainComp::lightModeTabs (int mode)
@@ -353,11 +277,6 @@ void MainComp::windowToolClicked (int code)
         default:
             break;
     }
-}
-
-void MainComp::timerCallback()
-{
-    stopTimer();
 }
 
 void MainComp::midiSetupAction (int action, int value)

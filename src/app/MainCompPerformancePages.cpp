@@ -1,8 +1,12 @@
 #include "app/MainComp.h"
 
 #include "app/ZephynAudioProcessor.h"
+#include "arp_editor/Edit_Arp.h"
 #include "performance/ChMixerComp.h"
+#include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "program_editor/ProgramEdit.h"
+#include "widgets/OrbBut.h"
 
 namespace
 {
@@ -10,14 +14,14 @@ namespace
     constexpr int controllersScreenId = 111;
 }
 
-// The program editor pages that both openers park do not exist yet; the
-// mixer is shown without being brought to the front.
+// The mixer is shown without being brought to the front.
 void MainComp::openMixer (bool show)
 {
     mixerShown = show;
 
     if (show)
     {
+        parkProgramEditors();
         mixer->setBoundsAndLayout (0, barHeight, getWidth(), getHeight() - barHeight);
         mixer->shown = true;
         mixer->setVisible (true);
@@ -37,6 +41,7 @@ void MainComp::openMixer (bool show)
 
 void MainComp::openControllers (bool show)
 {
+    parkProgramEditors();
     controlsShown = show;
 
     if (controls == nullptr)
@@ -63,15 +68,25 @@ void MainComp::openControllers (bool show)
     }
 }
 
-// Until the page manager closes the current page, the two performance pages
-// close each other.
-void MainComp::closePerformancePages()
+// The performance pages take the place of an open program editor: its
+// arpeggiator editor goes, the editor itself is parked.
+void MainComp::parkProgramEditors()
 {
-    if (mixerShown)
-        openMixer (false);
+    // The organ editor is parked first, the same way, once the main component opens it.
+    if (! programEditorShown || programEditor == nullptr)
+        return;
 
-    if (controlsShown)
-        openControllers (false);
+    delete programEditor->arpEditor;
+    programEditor->arpEditor = nullptr;
+
+    if (auto* exitButton = programEditor->buttons.getFirst())
+        exitButton->setVisible (true);
+
+    programEditor->savedBounds = programEditor->getBounds();
+    programEditor->shown = false;
+    programEditor->setVisible (false);
+    programEditor->setBounds (-4000, -3000, 50, 50);
+    programEditorShown = false;
 }
 
 // Shown or parked, the mixer keeps its program slots current.
@@ -84,4 +99,30 @@ void MainComp::refreshMixerProgramRows()
         const int row = ParameterTable::channelParameterRow (channel, ParameterTable::programParameter);
         mixer->showParameter (row, values[row]);
     }
+}
+
+void MainComp::openKeyboard (bool show)
+{
+    // A hidden panel waits at the bottom, where closing it leaves it; the first
+    // one was built before this component had a size, so put it there too.
+    if (show && ! keyboard->isVisible())
+        placeKeyboard (getHeight() - keyboardHeight);
+
+    model.keyboardPanelFlag = show ? 1 : 0;
+
+    if (show)
+    {
+        layOut();
+
+        if (model.keyboardPanelFlag != 0)
+            keyboard->showChannelLabel();
+        else
+            keyboard->setVisible (false);
+
+        return;
+    }
+
+    placeKeyboard (getHeight() - keyboardHeight);
+    layOut();
+    keyboard->setVisible (false);
 }

@@ -9,6 +9,7 @@
 #include "performance/kontrols.h"
 #include "model/MidiCntrState.h"
 #include "pickers/PrgSelClass.h"
+#include "pickers/iPrgSelClass.h"
 #include "program_editor/B3drawers.h"
 #include "program_editor/ProgramTW7Edit.h"
 
@@ -19,6 +20,7 @@ namespace
     constexpr int arrangementAppliedStatus = 11;
     constexpr int parameterEventType = 1;
     constexpr int deviceModeTimerMilliseconds = 25;
+    constexpr int programSelectKind = 2;
 }
 
 // May run on the MIDI input thread: only schedules the update.
@@ -164,6 +166,11 @@ void MainComp::handleParameterEvent (int row, int value)
         {
             if (mixerShown && mixer != nullptr)
                 mixer->showParameter (row, value);
+
+            // Only a program change of the window's own channel.
+            if (programListShown && programList != nullptr && table.channel[row] == programList->channel
+                && table.sendKind[row] == programSelectKind)
+                programList->updateChannelProgram (programList->channel, value);
 
             return;
         }

@@ -11,32 +11,9 @@
 
 namespace
 {
-    constexpr int zoneCopyRequest = 22;
     constexpr int setupGridId = 114;
     constexpr int panelWidth = 950;
-    const juce::Rectangle<int> parkedSetupEditor{-4150, -3000, 50, 50};
-
-    int eventType (EventCode e)
-    {
-        return (int) (e >> 48);
-    }
-    int eventChannel (EventCode e)
-    {
-        return (int) ((e >> 16) & 0xf);
-    }
 } // namespace
-
-void MainComp::handleSetupEditorEvents()
-{
-    const auto words = setupEditor->events;
-    setupEditor->events.clearQuick();
-
-    for (const auto word : words)
-    {
-        if (eventType (word) == zoneCopyRequest)
-            openZoneCopy (true, eventChannel (word));
-    }
-}
 
 void MainComp::openZoneCopy (bool show, int zone)
 {
@@ -80,16 +57,4 @@ void MainComp::openZoneCopy (bool show, int zone)
     zoneCopyDialog->gridFrame = grid.getBounds();
     zoneCopyDialog->setBounds (0, 0, getWidth(), Stp_Copy::height);
     zoneCopyDialog->repaint();
-}
-
-void MainComp::parkSetupEditor()
-{
-    if (setupEditor == nullptr)
-        return;
-
-    setupEditor->arpPage.reset();
-    setupEditor->savedBounds = setupEditor->getBounds();
-    setupEditor->shown = false;
-    setupEditor->setVisible (false);
-    setupEditor->setBounds (parkedSetupEditor);
 }

@@ -377,6 +377,7 @@ TEST_F (MainCompTest, DeviceModeRowStartsTheTimerAndAnAppliedArrangementRefreshe
     EXPECT_TRUE (main->appBar->getTab (AppBar::multiTab)->ledOn);
 
     // The mixer gets all 16 program rows even while hidden.
+    main->closeCurrentPage();
     EXPECT_FALSE (main->mixer->isVisible());
     for (int channel = 0; channel < 16; ++channel)
         EXPECT_EQ (programSlotText (channel), "0" + juce::String (100 + channel));

@@ -133,6 +133,9 @@ TEST_F (PerformancePagesThroughMainCompTest, DrainedRequestsMoveTheKeyboardChann
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        // A program slot click leaves the mixer for the program list.
+        main->closeCurrentPage();
+        main->openMixer (true);
         model->store.deviceMode = c.deviceMode;
         model->keyboardChannel = 1;
         ports.takeSentBytes();

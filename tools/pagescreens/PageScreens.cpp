@@ -7,6 +7,7 @@
 #include "OrganAndFxScreens.h"
 #include "SetupCommonPagesScreens.h"
 #include "PickerPanelScreens.h"
+#include "PageChangeScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -442,6 +443,7 @@ int main (int argc, char** argv)
         saved = saveZoneCopyPictures (*main, model, folder, save, pump) && saved;
 
         saved = saveProgramDialogs (*main, model, folder) && saved;
+        saved = savePageChangePictures (*main, folder, save, pump) && saved;
 
         window.setVisible (false);
         window.clearContentComponent();
