@@ -3,6 +3,7 @@
 // and the editors) and saves each window content as a PNG into the folder
 // given as the first argument.
 #include "ArpEditorScreens.h"
+#include "SetupRowPageScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -397,6 +398,7 @@ int main (int argc, char** argv)
         saved = save (*main, folder.getChildFile ("program_pads.png")) && saved;
         editor = nullptr;
         saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
+        saved = saveSetupRowPagePictures (*main, model, folder, save, pump) && saved;
 
         loadSixZoneSetup (model);
         {
