@@ -105,7 +105,6 @@ public:
 
     MidiCntrState* model;
     juce::Array<EventCode> events;
-    int zone = 0;
     int clickedRowIndex = 0, clickedControl = 0; // the last value-entry request passed up
     int scrollOffset = 0;
     juce::OwnedArray<Row> rows;

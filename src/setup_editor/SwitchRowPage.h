@@ -9,6 +9,9 @@
 // controller records, 110 pixels each.
 template <typename Row> class SwitchRowPage : public SetupRowPage<Row>
 {
+public:
+    int zone = 0; // the zone the rows show; the controller data request asks for it
+
 protected:
     using Base = SetupRowPage<Row>;
 
