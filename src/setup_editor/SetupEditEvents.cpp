@@ -18,7 +18,6 @@ namespace
     constexpr int firstControllerCode = 100;
     constexpr int infoCode = 200;
     constexpr int maximumZones = 16;
-    constexpr int keyVelocityCount = 8;
 
     constexpr int valueEntryType = 0x13;
     constexpr int pageRequestType = 0x12;
@@ -161,20 +160,9 @@ void SetupEdit::loadKeyTriggerVelocities (int zone)
     if (keysPage == nullptr)
         return;
 
-    constexpr int firstVelocityControl = 18;
     keysPage->zone = zone;
-    const auto& table = model->store.multi->switchValues;
-
     for (auto* row : keysPage->rows)
-    {
-        auto* first = SetupPageRows::controlAt (row->controls, firstVelocityControl);
-        if (first == nullptr || !first->isVisible())
-            continue;
-
-        for (int i = 0; i < keyVelocityCount; ++i)
-            if (auto* control = SetupPageRows::controlAt (row->controls, firstVelocityControl + i))
-                control->setValue (signedByteAt (table, row->switchId * keyVelocityCount + i));
-    }
+        row->loadKeyVelocities();
 }
 
 void SetupEdit::reloadMixPage()
@@ -362,7 +350,7 @@ bool SetupEdit::handlePageMessage (juce::ChangeBroadcaster* source)
             return false;
         forwardPageEvent (page->events, false,
                           [this, page]
-                          { pendingControl = rowControlAt (page->rows, page->rowIndex, page->controlIndex); });
+                          { pendingControl = rowControlAt (page->rows, page->clickedRowIndex, page->clickedControl); });
         return true;
     };
 

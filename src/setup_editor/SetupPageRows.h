@@ -38,7 +38,7 @@ namespace SetupPageRows
         page->zone = zone;
         indexCurrentSetup (model);
         for (auto* row : page->rows)
-            row->refresh (zone);
+            row->loadZone (zone);
     }
 
     template <typename Array> TesCont* controlAt (Array& controls, int index)

@@ -8,6 +8,7 @@
 #include "SetupCommonPagesScreens.h"
 #include "PickerPanelScreens.h"
 #include "PageChangeScreens.h"
+#include "SetupRowPageScreens.h"
 #include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/ZephynAudioProcessor.h"
@@ -407,6 +408,7 @@ int main (int argc, char** argv)
         saved = saveArpEditorPictures (*main, model, folder, save, pump) && saved;
         saved = saveOrganAndFxPictures (*main, model, folder, save, pump) && saved;
         saved = savePickerPanelPictures (*main, processor, folder, save, pump) && saved;
+        saved = saveSetupRowPagePictures (*main, model, folder, save, pump) && saved;
 
         loadSixZoneSetup (model);
         {
