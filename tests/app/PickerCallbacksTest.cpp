@@ -6,7 +6,7 @@
 #include "model/ObjSetupBankClass.h"
 #include "model/subObjMltCommon.h"
 #include "pickers/OrbGrid_Prg.h"
-#include "pickers/PlainInfoLine.h"
+#include "program_editor/InfoDescClass.h"
 #include "program_editor/WriteSnd.h"
 
 namespace
@@ -253,6 +253,6 @@ TEST_F (PickerCallbacks, ProgramWindowFollowsProgramChangesOfItsOwnChannelOnly)
     {
         model->postParameterEvent (c.row, c.value);
         main->handleAsyncUpdate();
-        EXPECT_EQ (infoLine.getObjectNumber(), c.numberAfter) << c.row;
+        EXPECT_EQ (infoLine.objectNumber, c.numberAfter) << c.row;
     }
 }
