@@ -1,6 +1,5 @@
 #include "app/MainComp.h"
 
-
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
@@ -24,6 +23,9 @@
 #include "pickers/PrgSelClass.h"
 #include "pickers/iPrgSelClass.h"
 #include "pickers/ObjectPickers.h"
+#include "pickers/FxcSelClass.h"
+#include "pickers/StpSelClass.h"
+#include "pickers/i_Control.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
@@ -115,14 +117,12 @@ void MainComp::deletePages()
         page = nullptr;
     };
 
-    // In this order; the slots the main component does not hold yet keep
-    // their places: the setup list after the controllers page, the FX chain
-    // list after the algorithm list and the value-entry panel after the
-    // organ editor.
     deletePage (mixer);
     deletePage (controls);
+    deletePage (setupList);
     deletePage (songList);
     deletePage (algorithmList);
+    deletePage (fxChainList);
     deletePage (keyMapList);
     deletePage (intonationList);
     deletePage (shiftPatternList);
@@ -138,6 +138,7 @@ void MainComp::deletePages()
     deletePage (setupEditor);
     deletePage (programEditor);
     deletePage (organEditor);
+    deletePage (valueEntryPanel);
     deletePage (programPage);
     deletePage (zoneCopyDialog);
     deletePage (layerCopyDialog);
@@ -254,7 +255,8 @@ void MainComp::layOut()
     if (keyboard->isVisible())
         keyboard->setBounds (0, keyboard->getY(), w, keyboardHeight);
 
-    // The value-entry panel is parked at (-500, -500) and hidden here once it exists.
+    if (valueEntryPanel != nullptr)
+        valueEntryPanel->hidePanel();
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);

@@ -35,6 +35,9 @@ class RecTrn;
 class MidiCntrState;
 class ZephynAudioProcessor;
 class TesCont;
+class StpSelClass;
+class FxcSelClass;
+class i_Control;
 
 // The content of the main window and the hub of the user interface: it owns
 // the app bar, the footer, the keyboard panel, the mixer and every page, tells
@@ -64,7 +67,7 @@ public:
     void stateChanged() override;
     void handleAsyncUpdate() override;
     void programListCallback (EventCode event) override;
-    void setupListCallback (EventCode) override {}
+    void setupListCallback (EventCode event) override;
     void midiSetupAction (int action, int value) override;
     void timerCallback() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -95,6 +98,20 @@ public:
     void openIntonationList (bool show, int channel, int id);
     void openShiftPatternList (bool show, int channel, int id);
     void openVelocityPatternList (bool show, int channel, int id);
+    // The setup list: made once, parked when closed; it restores nothing.
+    void openSetupList (bool show, int channel, int id);
+    // The FX-chain list of a channel's insert (0), AUX 1 (3) or AUX 2 (6)
+    // slot: a new list per show, deleted on close, which shows the screen
+    // that was open before it again.
+    void openFxChainList (bool show, int slotKind, int channel, int id);
+    // From a program editor: parks the open editors, keeping their flags so
+    // that closing the list shows the editor again.
+    void openFxChainListFromEditor (bool show, int slotKind, int channel, int id);
+    // The value-entry panel over the whole window for a control; a null
+    // control opens nothing.
+    void showValueEntryPanel (TesCont* control);
+    // The FX-chain list's words, in order; a close ends them.
+    void handleFxChainListEvents (juce::Array<EventCode> words);
 
     // A highlighted program or setup is loaded; with send it also reaches
     // the instrument.
@@ -189,6 +206,11 @@ public:
     bool parameterTablePageShown = false;
     FxEditClass* fxEditor = nullptr;
     bool fxEditorShown = false;
+    StpSelClass* setupList = nullptr;
+    bool setupListShown = false;
+    FxcSelClass* fxChainList = nullptr;
+    bool fxChainListShown = false;
+    i_Control* valueEntryPanel = nullptr;
 
     // Messages the user only acknowledges: files not read at start-up, saves
     // that failed.
@@ -230,7 +252,15 @@ private:
     void lightModeTabs (int mode);
 
     void refreshMixerProgramRows();
+    void placeSetupList (int height);
+    void restoreSetupList();
+    void showCurrentSetupOnList (int setup);
+    void applyChosenChain (EventCode word);
+    void recallSetupFavorite (int setup);
+    void recallProgramFavorite (int slot, int program);
     void parkProgramEditors();
+    void parkProgramListWindow();
+    template <typename Page> void closeEditorPage (Page& page, bool& pageShown);
     void openAboutPanel (bool show, int timerMilliseconds);
     void handleMixerRequests();
     void handleSetupEditorReport();

@@ -4,7 +4,9 @@
 #include "app/ZephynAudioProcessor.h"
 #include "model/ObjSetupBankClass.h"
 #include "performance/ChMixerComp.h"
+#include "pickers/FavoriteCont.h"
 #include "pickers/PrgSelClass.h"
+#include "pickers/StpSelClass.h"
 #include "pickers/iPrgSelClass.h"
 
 namespace
@@ -31,6 +33,7 @@ namespace
 
     constexpr int programNumber = ParameterTable::programParameter;
     constexpr int refreshDelayMilliseconds = 50;
+    constexpr int favoriteRecallMilliseconds = 100;
 
     int programRow (int channel)
     {
@@ -59,10 +62,23 @@ void MainComp::programListCallback (EventCode event)
             openProgramList (false, word.channel, word.value);
             break;
 
+        case editWord:
+            closeCurrentPage();
+            openProgramEditor (true, word.channel);
+            break;
+
+        case infoWord:
+            openVirtualParameterTable (true, word.channel);
+            break;
+
+        case assignWord:
+            if (programList != nullptr && programList->getFavorites() != nullptr)
+                showValueEntryPanel (&programList->getFavorites()->getAssignmentControl());
+            break;
+
         case setupFavoriteWord:
             setViewMode (2);
-            // The setup list's favourites then select word.value: StpSelClass::openFavorites,
-            // FavoriteCont::showAt, content (4, 0) and selectByValue (value, true).
+            recallSetupFavorite (word.value);
             break;
 
         case parametersWord:
@@ -72,11 +88,87 @@ void MainComp::programListCallback (EventCode event)
             break;
         }
 
-        // editWord: closeCurrentPage, then openProgramEditor (true, channel).
-        // infoWord: openVirtualParameterTable (true, channel).
-        // assignWord: showValueEntryPanel for the favourites' assignment control.
         default:
             break;
+    }
+}
+
+// The setup list's favourites panel is shown and the setup chosen in its
+// grid, which reports it back to be selected and sent.
+void MainComp::recallSetupFavorite (int setup)
+{
+    if (setupList == nullptr)
+        return;
+
+    if (setupList->getFavorites() == nullptr)
+        setupList->openFavorites();
+
+    setupList->getFavorites()->showAt (setupList->getWidth(), setupList->getHeight());
+    setupList->contentKind = 4;
+    setupList->contentFilter = 0;
+    auto& grid = setupList->getGrid();
+    grid.setContent (4, 0);
+    grid.selectByValue (setup, true);
+}
+
+// The words of the setup list.
+void MainComp::setupListCallback (EventCode event)
+{
+    const auto word = EventCodeFields::of (event);
+
+    switch (word.type)
+    {
+        case chosenWord:
+        case highlightedWord:
+            selectSetup (word.value, word.type == chosenWord);
+            break;
+
+        case closeWord:
+            closeCurrentPage();
+            openSetupEditor (false, word.value);
+            break;
+
+        case editWord:
+            if (word.number == StpSelClass::listNumber)
+            {
+                const bool show = !setupEditorShown;
+                closeCurrentPage();
+                openSetupEditor (show, 0);
+            }
+            break;
+
+        case assignWord:
+            if (setupList != nullptr && setupList->getFavorites() != nullptr)
+                showValueEntryPanel (&setupList->getFavorites()->getAssignmentControl());
+            break;
+
+        case setupFavoriteWord:
+            recallProgramFavorite (word.aux, word.value);
+            break;
+
+        default:
+            break;
+    }
+}
+
+// The program is stored for the selected channel unsent; the program
+// favourites panel presses its slot a moment later, which sends it.
+void MainComp::recallProgramFavorite (int slot, int program)
+{
+    if (model.keyboardChannel >= 1)
+        model.parameterTable.setValue (programRow (model.keyboardChannel - 1), program);
+
+    setViewMode (1);
+
+    if (programList == nullptr)
+        return;
+
+    programList->openFavorites();
+
+    if (auto* favorites = programList->getFavorites())
+    {
+        favorites->pendingSlot = slot;
+        favorites->startTimer (favoriteRecallMilliseconds);
     }
 }
 
@@ -114,8 +206,7 @@ void MainComp::selectSetup (int setup, bool send)
     if (setup >= 1)
         model.store.setupBank->copySetupTo (setup, *model.store.multi);
 
-    // While the setup list is shown it takes store.currentSetup = setup, its
-    // display, its info line and ZonesArray::loadSetup of the current setup.
+    showCurrentSetupOnList (setup);
 }
 
 // A click on a channel's program slot opens the program list for it; the FX

@@ -80,8 +80,7 @@ void MainComp::setViewMode (int mode)
         lightModeTabs (2);
         const int setup = juce::jmax (1, parameterValueOr (currentSetupRow, 1));
         closeCurrentPage();
-        // openSetupList (true, 0, setup) goes here once the setup list exists.
-        juce::ignoreUnused (setup);
+        openSetupList (true, 0, setup);
     }
 
     if (model.keyboardPanelFlag != 0)

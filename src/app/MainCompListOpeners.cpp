@@ -3,8 +3,10 @@
 #include "model/MidiCntrState.h"
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
+#include "pickers/FxcSelClass.h"
 #include "pickers/ObjectPickers.h"
 #include "pickers/PickerPreparation.h"
+#include "pickers/StpSelClass.h"
 #include "pickers/iPrgSelClass.h"
 
 namespace
@@ -44,21 +46,27 @@ void MainComp::openProgramList (bool show, int channel, int program)
     if (show)
         showAboveStrip (*programList, channel, program, area);
     else
-    {
-        programList->savedX = programList->getX();
-        programList->savedY = programList->getY();
-        programList->savedWidth = programList->getWidth();
-        programList->savedHeight = programList->getHeight();
-        programList->shown = false;
-        programList->setVisible (false);
-        programList->setBounds (-3600, parkY, parkSize, parkSize);
-    }
+        parkProgramListWindow();
 
     if (programPageShown)
         openProgramPage (show, channel, program);
 
     if (model.keyboardPanelFlag != 0)
         bringKeyboardToFront();
+}
+
+void MainComp::parkProgramListWindow()
+{
+    if (programList == nullptr)
+        return;
+
+    programList->savedX = programList->getX();
+    programList->savedY = programList->getY();
+    programList->savedWidth = programList->getWidth();
+    programList->savedHeight = programList->getHeight();
+    programList->shown = false;
+    programList->setVisible (false);
+    programList->setBounds (-3600, parkY, parkSize, parkSize);
 }
 
 void MainComp::showAboveStrip (iPrgSelClass& list, int channel, int program, juce::Rectangle<int> area)
@@ -171,7 +179,14 @@ void MainComp::layOutPickers (int w, int h)
     layOutList (velocityPatternList, velocityPatternListShown);
     layOutList (songList, songListShown);
 
-    // The FX chain list is placed here, at (0, 64, w, h - 84), once it exists.
+    if (fxChainListShown && fxChainList != nullptr && fxChainList->shown)
+    {
+        const int current = model.screenId, previous = model.previousScreenId;
+        fxChainList->showAt (fxChainList->getChannel(), fxChainList->getSlotKind(), 0, barHeight, w,
+                             h - barHeight - footerBand, fxChainList->getCurrentChain());
+        model.screenId = current;
+        model.previousScreenId = previous;
+    }
 
     if (programListShown && programList != nullptr)
     {
@@ -185,7 +200,8 @@ void MainComp::layOutPickers (int w, int h)
         programList->repaint();
     }
 
-    // The setup list is laid out here, at (0, 64, w, h - 84), once it exists.
+    if (setupListShown && setupList != nullptr)
+        placeSetupList (h - barHeight - footerBand);
 }
 
 // The number-pad pickers report nothing the main component acts on.

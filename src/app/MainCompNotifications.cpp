@@ -11,6 +11,7 @@
 #include "performance/WheelCnt.h"
 #include "link/MIDI_Setup.h"
 #include "link/RecTrn.h"
+#include "pickers/FxcSelClass.h"
 #include "program_editor/Prg_Copy.h"
 #include "program_editor/WriteSnd.h"
 #include "setup_editor/SetupEdit.h"
@@ -77,7 +78,11 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (drainTemplateListReport (source))
         return;
 
-    // The FX chain list's words go to handleFxChainListEvents here once it exists.
+    if (fxChainListShown && fxChainList != nullptr && source == fxChainList)
+    {
+        handleFxChainListEvents (fxChainList->events);
+        return;
+    }
 
     if (transferDialogShown && transferDialog != nullptr && source == transferDialog)
     {

@@ -4,9 +4,14 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "pickers/FxcSelClass.h"
 #include "pickers/ObjectPickers.h"
+#include "pickers/StpSelClass.h"
 #include "pickers/iPrgSelClass.h"
+#include "program_editor/FxEditClass.h"
 #include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramTW7Edit.h"
+#include "program_editor/VinfoPclass.h"
 #include "setup_editor/SetupEdit.h"
 
 namespace
@@ -35,6 +40,8 @@ namespace
         shiftPatternsScreen = 120,
         velocityPatternsScreen = 121,
         programListScreen = 122,
+        setupListScreen = 123,
+        organEditorScreen = 1151,
         songsScreen = 124
     };
 
@@ -92,7 +99,11 @@ void MainComp::openPanel (int command, bool show, int objectType, int channel, i
 
     switch (objectType)
     {
-        // Slot kinds 0, 3 and 6 go to openFxChainList (show, objectType, channel, value) once the list exists.
+        case 0:
+        case 3:
+        case 6:
+            openFxChainList (show, objectType, channel, value);
+            break;
         case 11:
             openProgramList (show, channel, value);
             break;
@@ -102,7 +113,9 @@ void MainComp::openPanel (int command, bool show, int objectType, int channel, i
         case 112:
             openSongList (show, channel, value);
             break;
-        // 114 goes to openSetupList (show, channel, value) once the list exists.
+        case 114:
+            openSetupList (show, channel, value);
+            break;
         case 133:
             openKeyMapList (show, channel, value);
             break;
@@ -136,13 +149,24 @@ void MainComp::closeCurrentPage()
     if (setupEditorShown && setupEditor != nullptr)
         openSetupEditor (false, 0);
 
-    // The program editors, the virtual parameter table and the FX edit page
-    // close here once the main component opens them.
+    if ((programEditorShown && programEditor != nullptr) || (organEditorShown && organEditor != nullptr))
+        openProgramEditor (false, 0);
+
+    if (parameterTablePageShown && parameterTablePage != nullptr)
+    {
+        parameterTablePageShown = false;
+        delete parameterTablePage;
+        parameterTablePage = nullptr;
+    }
+
+    if (listOpen (fxEditor, fxEditorShown))
+        openFxEditor (false, 0, 0, 0);
 
     if (listOpen (algorithmList, algorithmListShown))
         openAlgList (false, 0, 0);
 
-    // The FX chain list closes here once it exists.
+    if (listOpen (fxChainList, fxChainListShown))
+        openFxChainList (false, 0, 0, 0);
 
     if (listOpen (keyMapList, keyMapListShown))
         openKeyMapList (false, 0, 0);
@@ -164,7 +188,8 @@ void MainComp::closeCurrentPage()
         programListShown = false;
     }
 
-    // The setup list closes here once it exists.
+    if (listOpen (setupList, setupListShown))
+        openSetupList (false, 0, 0);
 
     if (listOpen (songList, songListShown))
         openSongList (false, 0, 0);
@@ -231,7 +256,13 @@ void MainComp::restoreScreen (int screenId)
             programEditor->showForChannel (programEditor->channel, {0, barHeight, getWidth(), getHeight() - barHeight});
             return;
 
-            // 1151, the organ editor, is restored here once the main component opens it.
+        case organEditorScreen:
+            if (organEditor == nullptr)
+                return;
+
+            organEditorShown = true;
+            organEditor->showForChannel (organEditor->channel, {0, barHeight, getWidth(), getHeight() - barHeight});
+            return;
 
         case algorithmsScreen:
             restoreTemplateList (algorithmList, algorithmListShown);
@@ -265,7 +296,9 @@ void MainComp::restoreScreen (int screenId)
             recordScreen (model, programListScreen);
             return;
 
-            // 123, the setup list, is restored here once it exists.
+        case setupListScreen:
+            restoreSetupList();
+            return;
 
         default:
             return;

@@ -68,27 +68,6 @@ void MainComp::openControllers (bool show)
     }
 }
 
-// The performance pages take the place of an open program editor: its
-// arpeggiator editor goes, the editor itself is parked.
-void MainComp::parkProgramEditors()
-{
-    // The organ editor is parked first, the same way, once the main component opens it.
-    if (! programEditorShown || programEditor == nullptr)
-        return;
-
-    delete programEditor->arpEditor;
-    programEditor->arpEditor = nullptr;
-
-    if (auto* exitButton = programEditor->buttons.getFirst())
-        exitButton->setVisible (true);
-
-    programEditor->savedBounds = programEditor->getBounds();
-    programEditor->shown = false;
-    programEditor->setVisible (false);
-    programEditor->setBounds (-4000, -3000, 50, 50);
-    programEditorShown = false;
-}
-
 // Shown or parked, the mixer keeps its program slots current.
 void MainComp::refreshMixerProgramRows()
 {

@@ -51,6 +51,12 @@ namespace
         return fieldCode == 84 || fieldCode == 96 || fieldCode == 108;
     }
 
+    // Slot kind 0, 3 or 6 of an FX chain box.
+    int fxSlotOf (int fieldCode)
+    {
+        return (fieldCode - 84) / 4;
+    }
+
     // A closed editor page keeps everything but its arpeggiator editor and
     // waits off-screen with EXIT showing.
     template <typename Page> void parkEditorPage (Page& page)
@@ -73,15 +79,17 @@ namespace
 } // namespace
 
 //==============================================================================
+// Closing an editor returns to the program list of the selected channel.
+// Its flag is cleared first, so the page change does not close it again.
 void MainComp::openProgramEditor (bool show, int channel)
 {
     if (!show)
     {
         if (organEditorShown && organEditor != nullptr)
-            parkEditorPage (*organEditor);
+            closeEditorPage (*organEditor, organEditorShown);
 
         if (programEditorShown && programEditor != nullptr)
-            parkEditorPage (*programEditor);
+            closeEditorPage (*programEditor, programEditorShown);
 
         organEditorShown = programEditorShown = false;
         return;
@@ -91,6 +99,7 @@ void MainComp::openProgramEditor (bool show, int channel)
         return;
 
     const juce::Array<int> area{0, barHeight, getWidth(), getHeight() - barHeight};
+    parkProgramListWindow();
 
     if (ProgramPageParts::isOrganProgram (model.store.programEdits[channel]->data))
     {
@@ -117,6 +126,48 @@ void MainComp::openProgramEditor (bool show, int channel)
     }
 
     programEditor->showForChannel (channel, area);
+}
+
+template <typename Page> void MainComp::closeEditorPage (Page& page, bool& pageShown)
+{
+    parkEditorPage (page);
+    pageShown = false;
+
+    const int selectedChannel = model.keyboardChannel - 1;
+    const int program = parameterValueOr (
+        ParameterTable::channelParameterRow (selectedChannel, ParameterTable::programParameter), 1);
+    closeCurrentPage();
+    openProgramList (true, selectedChannel, program > 1 ? program : 1);
+}
+
+// The performance pages take the place of an open program editor, the
+// organ editor first: each is parked and its flag cleared.
+void MainComp::parkProgramEditors()
+{
+    if (organEditorShown && organEditor != nullptr)
+    {
+        parkEditorPage (*organEditor);
+        organEditorShown = false;
+    }
+
+    if (programEditorShown && programEditor != nullptr)
+    {
+        parkEditorPage (*programEditor);
+        programEditorShown = false;
+    }
+}
+
+// The editors wait parked with their flags set: closing the list restores
+// the one it came from through the previous screen id.
+void MainComp::openFxChainListFromEditor (bool show, int slotKind, int channel, int id)
+{
+    if (programEditorShown && programEditor != nullptr && programEditor->shown)
+        parkEditorPage (*programEditor);
+
+    if (organEditorShown && organEditor != nullptr && organEditor->shown)
+        parkEditorPage (*organEditor);
+
+    openFxChainList (show, slotKind, channel, id);
 }
 
 void MainComp::openVirtualParameterTable (bool show, int channel)
@@ -161,6 +212,9 @@ void MainComp::openFxEditor (bool show, int number, int channel, int value)
         fxEditor->setBounds (-3200, -3000, 50, 50);
         delete fxEditor;
         fxEditor = nullptr;
+        fxEditorShown = false;
+        restoreScreen (model.previousScreenId);
+        return;
     }
 
     fxEditorShown = show;
@@ -217,8 +271,13 @@ void MainComp::handleEditorWords (juce::Array<EventCode>& words, TesCont* reques
                 // An FX chain box opens the chain list instead of value
                 // entry, and whatever was queued behind it is dropped.
                 if (requestingControl != nullptr && isFxChainField (requestingControl->fieldCode))
+                {
+                    openFxChainListFromEditor (true, fxSlotOf (requestingControl->fieldCode),
+                                               requestingControl->channel, requestingControl->getValue());
                     return;
+                }
 
+                showValueEntryPanel (requestingControl);
                 break;
 
             case writeWord:
@@ -243,6 +302,9 @@ void MainComp::handleParameterTableReport()
     {
         const auto type = typeOf (e);
 
+        if (type == valueEntryWord)
+            showValueEntryPanel (parameterTablePage->entryControl);
+
         if (type == closeWord || type == writeWord || type == writeAsWord)
             openVirtualParameterTable (false, 0);
 
@@ -251,16 +313,11 @@ void MainComp::handleParameterTableReport()
     }
 }
 
-// Deleted from its own change message: the main component is its only
-// listener, so nothing touches the page afterwards.
+// A close shuts the current page, the FX edit page among it, and then the
+// list of the word's slot.
 void MainComp::handleFxEditorReport()
 {
     for (auto e : takeWords (*fxEditor))
-    {
         if (typeOf (e) == FxEditClass::closeWord)
-        {
-            openFxEditor (false, 0, 0, 0);
-            return;
-        }
-    }
+            openPanel (1171, false, numberOf (e), channelOf (e), valueOf (e));
 }

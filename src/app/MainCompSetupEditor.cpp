@@ -40,8 +40,8 @@ void MainComp::openSetupEditor (bool show, int setupNumber)
 
     parkSetupEditor();
 
-    // The setup list is shown again here (screen 123) once it exists; with
-    // no setup list there is nothing to show.
+    // Without a setup list there is nothing to go back to.
+    restoreScreen (123);
     processor->setDeviceMode (2);
 }
 
@@ -69,7 +69,10 @@ void MainComp::handleSetupEditorReport()
                 openZoneCopy (true, word.channel);
                 break;
 
-            // valueEntryWord: showValueEntryPanel for setupEditor->pendingControl.
+            case valueEntryWord:
+                showValueEntryPanel (setupEditor->pendingControl);
+                break;
+
             default:
                 break;
         }

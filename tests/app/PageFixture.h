@@ -7,6 +7,7 @@
 #include "performance/kontrols.h"
 #include "pickers/ObjectPickers.h"
 #include "pickers/PrgSelClass.h"
+#include "pickers/StpSelClass.h"
 #include "pickers/iPrgSelClass.h"
 #include "program_editor/ProgramEdit.h"
 #include "setup_editor/SetupEdit.h"
@@ -43,8 +44,11 @@ protected:
             {main->controlsShown, "controls"},
             {main->setupEditorShown, "setupEditor"},
             {main->programEditorShown, "programEditor"},
+            {main->organEditorShown, "organEditor"},
             {main->programListShown, "programs"},
             {main->programPageShown, "programPage"},
+            {main->setupListShown, "setups"},
+            {main->fxChainListShown, "fxChains"},
             {main->songListShown, "songs"},
             {main->algorithmListShown, "algorithms"},
             {main->keyMapListShown, "keyMaps"},

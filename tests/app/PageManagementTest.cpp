@@ -41,7 +41,7 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
         {AppBar::aboutCommand, none, "mixer about", 113},
         {AppBar::keysCommand, none, "mixer keys", 113},
         {AppBar::programCommand, none, "mixer programs", 122},
-        {AppBar::multiCommand, none, "", 113},
+        {AppBar::multiCommand, none, "setups", 113},
         {AppBar::midiCommand, none, "mixer midi", 113},
         {999, none, "mixer", 113},
         {AppBar::controlsCommand, midiPage, "mixer", 113},
@@ -123,12 +123,32 @@ TEST_F (PageManagement, ViewModesOpenTheirListAtTheChannelsProgramAndLightTheirT
         EXPECT_EQ (main->programList->getGrid().getSelectedId(), c.expectedProgram);
     }
 
+    model->parameterTable.setValue (2304, 5);
+    model->screenId = 113;
     main->setViewMode (2);
     EXPECT_EQ (main->viewMode, 2);
     EXPECT_EQ (model->store.deviceMode, 2);
     EXPECT_TRUE (main->appBar->getTab (AppBar::multiTab)->ledOn);
-    EXPECT_EQ (openPages(), "");
+    EXPECT_EQ (openPages(), "setups");
     EXPECT_EQ (main->programList->getBounds(), parked (-3600, -3000));
+
+    // The setup list takes the area below the bar with the current setup
+    // selected and the mixer hidden; it records no screen of its own.
+    auto& setups = *main->setupList;
+    EXPECT_TRUE (setups.isVisible());
+    EXPECT_TRUE (setups.isAlwaysOnTop());
+    EXPECT_EQ (setups.getBounds(), juce::Rectangle<int> (0, 64, width(), height() - 64));
+    EXPECT_EQ (setups.xOffset, (width() - 950) / 2);
+    EXPECT_EQ (setups.getGrid().getSelectedId(), 5);
+    EXPECT_EQ (setups.getGrid().gridId, 114);
+    EXPECT_FALSE (main->mixer->isVisible());
+    EXPECT_EQ (main->mixer->getBounds(), parked (-4000, 50));
+    EXPECT_EQ (model->screenId, 113);
+
+    main->closeCurrentPage();
+    EXPECT_EQ (setups.getBounds(), parked (-3800, -3000));
+    EXPECT_FALSE (setups.shown);
+    EXPECT_EQ (model->screenId, 113) << "closing the setup list restores nothing";
 }
 
 TEST_F (PageManagement, ADeviceModeChangeTheViewDidNotAskForShowsTheMixerOnce)
@@ -473,6 +493,17 @@ TEST_F (PageManagement, SetupEditorShowsBelowTheBarAndClosesIntoMultiMode)
     EXPECT_EQ (editor->getBounds(), parked (-4150, -3000));
     EXPECT_EQ (editor->savedBounds, juce::Rectangle<int> (0, 64, width(), height() - 64));
     EXPECT_EQ (model->store.deviceMode, 2);
+    EXPECT_EQ (openPages(), "") << "no setup list to go back to";
+
+    // With a setup list the close goes back to it.
+    main->openSetupList (true, 0, 1);
+    main->openSetupList (false, 0, 0);
+    main->openSetupEditor (true, 4);
+    main->openSetupEditor (false, 0);
+    EXPECT_EQ (openPages(), "setups");
+    EXPECT_TRUE (main->setupList->isVisible());
+    EXPECT_EQ (main->setupList->getBounds(), juce::Rectangle<int> (0, 64, width(), height() - 64));
+    EXPECT_EQ (model->screenId, 123);
 }
 
 TEST_F (PageManagement, KeyboardShowsItsChannelAtTheBottomAndHidesThere)

@@ -57,7 +57,8 @@ TEST_F (PickerCallbacks, ProgramListWordsLoadSendOrChangePages)
         {"close", 13, 0, 0, 2, 4, 1, false, ""},
         {"parameters of the keyboard channel", 25, 0, 0, 9, 0, 1, false, "mixer programs programPage"},
         {"unknown type", 99, 11, 11, 2, 9, 1, false, "mixer programs"},
-        {"setup favourite", 24, 0, 0, 2, 3, 1, false, ""},
+        {"edit", 15, 0, 0, 2, 0, 1, false, "programEditor"},
+        {"setup favourite", 24, 0, 0, 2, 3, 1, false, "setups"},
     };
 
     for (const auto& c : cases)

@@ -7,6 +7,7 @@
 #include "fixtures/ProgramRecordBuilder.h"
 #include "model/MidiCntrState.h"
 #include "model/RawBytes.h"
+#include "pickers/FxcSelClass.h"
 #include "program_editor/B3drawers.h"
 #include "program_editor/FxEditClass.h"
 #include "program_editor/ProgComm_FXCont.h"
@@ -146,13 +147,26 @@ TEST_F (ProgramEditorOpenersTest, OrganPageWordsOpenTheTableAndTheWriteDialogAnd
     EXPECT_EQ (main->writeDialog->kind, WriteSnd::programKind);
     main->openWriteDialog (false, 0, 0, 0, 0);
 
-    // An FX chain box's request drops what follows it.
+    // An FX chain box's request opens the chain list of its slot, parks the
+    // page with its flag kept and drops what follows it; the list's EXIT
+    // brings the page back.
     page.requestingControl = page.fxSection->control (0);
     ASSERT_EQ ((int) page.requestingControl->fieldCode, 84);
     page.events.add (makeEventCode (19, 0, 0, 3, 0));
     page.events.add (makeEventCode (13, 0, 11, 3, 1));
     page.sendChangeMessage();
     settle();
+    EXPECT_TRUE (main->organEditorShown);
+    ASSERT_NE (main->fxChainList, nullptr);
+    EXPECT_EQ (main->fxChainList->getSlotKind(), FxcSelClass::insertSlot);
+    EXPECT_EQ (main->fxChainList->getChannel(), (int) page.requestingControl->channel);
+    EXPECT_FALSE (page.isVisible());
+    EXPECT_EQ (model->screenId, FxcSelClass::screenId);
+    EXPECT_EQ (model->previousScreenId, 1151);
+
+    report (*main->fxChainList, FxcSelClass::closeRequest);
+    EXPECT_EQ (main->fxChainList, nullptr);
+    EXPECT_TRUE (page.isVisible());
     EXPECT_TRUE (main->organEditorShown);
 
     report (page, makeEventCode (13, 0, 11, 3, 1));
