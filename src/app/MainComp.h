@@ -238,6 +238,7 @@ private:
     void handleFooterReport();
     void handleWriteDialogReport();
     void handleLayerCopyReport();
+    void showWrittenObject (int kind, int id);
     void parkSetupEditor();
     bool handleProgramEditorReports (juce::ChangeBroadcaster* source);
     void handleEditorWords (juce::Array<EventCode>& queue, TesCont* requestingControl);

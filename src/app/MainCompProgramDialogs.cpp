@@ -2,7 +2,12 @@
 
 #include "app/ZephynAudioProcessor.h"
 #include "model/MidiCntrState.h"
+#include "pickers/OrbGrid_Prg.h"
+#include "pickers/StpSelClass.h"
+#include "pickers/iPrgSelClass.h"
 #include "program_editor/Prg_Copy.h"
+#include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramTW7Edit.h"
 #include "program_editor/WriteSnd.h"
 
 namespace
@@ -26,12 +31,7 @@ void MainComp::openWriteDialog (bool show, int kind, int channel, int id, int mo
         const auto writtenKind = writeDialog->kind;
         delete writeDialog;
         writeDialog = nullptr;
-
-        // The setup editor, the program editors and the program and setup
-        // lists follow the written id here once the main component holds them.
-        if (writtenKind == WriteSnd::setupKind)
-            processor->setDeviceMode (2);
-
+        showWrittenObject (writtenKind, id);
         return;
     }
 
@@ -73,14 +73,55 @@ void MainComp::handleWriteDialogReport()
     }
 }
 
+// After a write the list of its kind shows the written object in the user
+// range: the setup list over the setup editor, the program list over the
+// program editors.
+void MainComp::showWrittenObject (int kind, int id)
+{
+    if (kind == WriteSnd::setupKind)
+    {
+        if (setupEditor != nullptr)
+            openSetupEditor (false, 0);
+
+        processor->setDeviceMode (2);
+
+        if (setupList != nullptr)
+        {
+            auto& userButton = setupList->getRangeButton (1);
+            setupList->buttonClicked (&userButton, userButton.getButtonId());
+            setupList->getGrid().selectByValue (id, true);
+            setupList->buttonClicked (&userButton, userButton.getButtonId());
+        }
+    }
+    else if (kind == WriteSnd::programKind)
+    {
+        if (programEditor != nullptr || organEditor != nullptr)
+            openProgramEditor (false, 0);
+
+        if (programList != nullptr && programList->getCategoryButtons().size() >= 2)
+        {
+            auto* userButton = programList->getCategoryButtons()[1];
+            programList->buttonClicked (userButton, userButton->getButtonId());
+            programList->getGrid().selectByValue (id, true);
+            programList->buttonClicked (userButton, userButton->getButtonId());
+        }
+    }
+}
+
 void MainComp::openLayerCopyDialog (bool show, int channel, int targetLayer, int mode)
 {
     if (! show)
     {
         delete layerCopyDialog;
         layerCopyDialog = nullptr;
-        // The program editor of the channel comes back here once the main
-        // component holds it.
+
+        if (programEditor != nullptr)
+        {
+            programEditorShown = true;
+            programEditor->showForChannel (programEditor->channel,
+                                           {0, barHeight, getWidth(), getHeight() - barHeight});
+        }
+
         return;
     }
 

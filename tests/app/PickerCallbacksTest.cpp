@@ -193,6 +193,8 @@ TEST_F (PickerCallbacks, SetupEditorWordsCloseItOrOpenTheWriteDialog)
     ASSERT_NE (main->writeDialog, nullptr);
     EXPECT_EQ (main->writeDialog->kind, WriteSnd::setupKind);
     main->openWriteDialog (false, 0, 0, 0, 0);
+    EXPECT_FALSE (main->setupEditorShown) << "a written setup closes the editor";
+    main->openSetupEditor (true, 2);
 
     // The close is handled, the rest of the queue too, and the queue emptied.
     editor.events.add (makeEventCode (13, 0, 0, 0, 0));

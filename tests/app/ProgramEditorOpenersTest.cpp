@@ -146,6 +146,8 @@ TEST_F (ProgramEditorOpenersTest, OrganPageWordsOpenTheTableAndTheWriteDialogAnd
     ASSERT_NE (main->writeDialog, nullptr);
     EXPECT_EQ (main->writeDialog->kind, WriteSnd::programKind);
     main->openWriteDialog (false, 0, 0, 0, 0);
+    EXPECT_FALSE (main->organEditorShown) << "a written program closes the editors";
+    main->openProgramEditor (true, 3);
 
     // An FX chain box's request opens the chain list of its slot, parks the
     // page with its flag kept and drops what follows it; the list's EXIT

@@ -231,3 +231,39 @@ TEST_F (WiredPickers, MultiViewEndToEndSelectsASetupOnTheInstrument)
     EXPECT_EQ (model->parameterTable.value[2304], 4);
     EXPECT_EQ (openPages(), "setups");
 }
+
+TEST_F (WiredPickers, ProgramEditorsOpenFromTheProgramListAndCloseBackToIt)
+{
+    model->keyboardChannel = 3;
+    main->setViewMode (1);
+    main->programListCallback (makeEventCode (15, 0, 11, 2, 0));
+
+    ASSERT_NE (main->programEditor, nullptr);
+    EXPECT_EQ (openPages(), "programEditor");
+    EXPECT_TRUE (main->programEditor->isVisible());
+    EXPECT_EQ (main->programList->getBounds(), juce::Rectangle<int> (-3600, -3000, 50, 50));
+    EXPECT_FALSE (main->programList->shown);
+
+    // The table opens over the editor and goes with the next page change.
+    main->programListCallback (makeEventCode (16, 0, 11, 2, 0));
+    ASSERT_NE (main->parameterTablePage, nullptr);
+    main->closeCurrentPage();
+    EXPECT_EQ (main->parameterTablePage, nullptr);
+    EXPECT_FALSE (main->parameterTablePageShown);
+    EXPECT_EQ (main->programEditor->getBounds(), juce::Rectangle<int> (-4000, -3000, 50, 50));
+    EXPECT_EQ (openPages(), "mixer") << "the editor's way back showed the strip after the mixer's step";
+
+    main->closeCurrentPage();
+    main->restoreScreen (115);
+    EXPECT_EQ (openPages(), "programEditor");
+
+    // EXIT: the editor parks and the selected channel's program list opens.
+    main->programEditor->events.add (makeEventCode (13, 0, 0, 2, 0));
+    main->changeListenerCallback (main->programEditor);
+    EXPECT_EQ (openPages(), "mixer programs");
+    EXPECT_EQ (main->programList->channel, 2);
+    EXPECT_FALSE (main->programEditor->isVisible());
+
+    main->restoreScreen (1151);
+    EXPECT_EQ (openPages(), "mixer programs") << "no organ editor was made";
+}
