@@ -4,6 +4,9 @@
 #include "app/MainComp.h"
 #include "model/MidiCntrState.h"
 #include "performance/ChMixerComp.h"
+#include "pickers/FavoriteCont.h"
+#include "pickers/StpSelClass.h"
+#include "pickers/i_Control.h"
 
 bool savePageChangePictures (MainComp& main, const juce::File& folder,
                              const std::function<bool (juce::Component&, const juce::File&)>& save,
@@ -47,6 +50,26 @@ bool savePageChangePictures (MainComp& main, const juce::File& folder,
         "page_key_map_list.png");
 
     saveAfter ([&] { main.openPanel (114, true, 0, 0, 0); }, "page_setup_editor.png");
+
+    // The value-entry panel over the multi view, for the setup favourites'
+    // assignment control.
+    saveAfter (
+        [&]
+        {
+            main.setViewMode (2);
+            main.setupList->openFavorites();
+            main.showValueEntryPanel (&main.setupList->getFavorites()->getAssignmentControl());
+        },
+        "page_value_entry.png");
+    main.valueEntryPanel->hidePanel();
+
+    saveAfter (
+        [&]
+        {
+            main.handleAppBarCommand (AppBar::mixerCommand);
+            main.openPanel (0, true, 3, 1, 1);
+        },
+        "page_fx_chain_list.png");
 
     main.closeCurrentPage();
     pump (100);
