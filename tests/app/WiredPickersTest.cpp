@@ -9,6 +9,7 @@
 #include "pickers/StpSelClass.h"
 #include "pickers/i_Control.h"
 #include "program_editor/FxEditClass.h"
+#include "program_editor/ProgComm_FXCont.h"
 #include "program_editor/InfoDescClass.h"
 #include "widgets/OrbResor.h"
 #include "widgets/TesCont.h"
@@ -266,4 +267,44 @@ TEST_F (WiredPickers, ProgramEditorsOpenFromTheProgramListAndCloseBackToIt)
 
     main->restoreScreen (1151);
     EXPECT_EQ (openPages(), "mixer programs") << "no organ editor was made";
+}
+
+TEST_F (WiredPickers, FxChainListFromAProgramEditorSendsTheChainAndClosesBackToIt)
+{
+    connectInstrument();
+    instrument.startThread();
+    model->keyboardChannel = 2;
+    main->setViewMode (1);
+    main->programListCallback (makeEventCode (15, 0, 11, 1, 0));
+    ASSERT_NE (main->programEditor, nullptr);
+    auto& editor = *main->programEditor;
+    ASSERT_TRUE (editor.isVisible());
+
+    // The AUX 1 box asks for its list.
+    for (int i = 0; i < editor.fxSection->getControlCount(); ++i)
+        if (editor.fxSection->control (i)->fieldCode == 96)
+            editor.requestingControl = editor.fxSection->control (i);
+
+    ASSERT_NE (editor.requestingControl, nullptr);
+    ASSERT_EQ ((int) editor.requestingControl->fieldCode, 96);
+    editor.events.add (makeEventCode (19, 0, 0, 1, 0));
+    editor.sendChangeMessage();
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->fxChainList != nullptr; }, 3000));
+    EXPECT_FALSE (editor.isVisible());
+    EXPECT_TRUE (main->programEditorShown);
+    EXPECT_EQ (main->fxChainList->getSlotKind(), FxcSelClass::aux1Slot);
+    instrument.clearRequests();
+
+    main->fxChainList->getGrid()->selectByValue (6, true);
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return model->parameterTable.value[1 * 16 + 3] == 6; }, 3000));
+    ASSERT_TRUE (instrument.waitUntilIdle (3000));
+    EXPECT_GE (instrument.countRequests ([] (const Bytes&) { return true; }), 1) << "the chain reached the instrument";
+    EXPECT_EQ (chainBytes (1, 121), 6);
+
+    auto& exitButton = main->fxChainList->getExitButton();
+    main->fxChainList->buttonClicked (&exitButton, exitButton.getButtonId());
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->fxChainList == nullptr; }, 3000));
+    EXPECT_TRUE (editor.isVisible());
+    EXPECT_EQ (editor.channel, 1);
+    EXPECT_EQ (model->screenId, 115);
 }
