@@ -63,9 +63,9 @@ ProgramTW7Edit::ProgramTW7Edit (ZephynAudioProcessor* processorToUse)
     drawbars->addChangeListener (this);
 
     // Only EXIT shows a pressed look.
-    for (const auto& spec : buttonTable)
+    for (const auto& item : buttonTable)
     {
-        auto* b = new OrbBut (spec.text, spec.id, OrbBut::flatAliasStyle, spec.id != exitId, 20, 12.0f);
+        auto* b = new OrbBut (item.text, item.id, OrbBut::flatAliasStyle, item.id != exitId, 20, 12.0f);
         addChildComponent (b);
         buttons.add (b);
         b->textColour = juce::Colour (0xffffffff);

@@ -6,7 +6,7 @@ namespace
 
     std::vector<SwitchAssignmentRow::ControlSpec> keyTriggerControls()
     {
-        std::vector<SwitchAssignmentRow::ControlSpec> specs = {
+        std::vector<SwitchAssignmentRow::ControlSpec> items = {
             {"Mode", 7, 382, -1, 1, -1, 76, 26, 80, 17, Shown::always, false},
             {"Type", 6, 378, 0, 1, 0, 76, 74, 80, 6, Shown::always, false},
             {"Do", 9, 383, 0, 1, 0, 166, 26, 70, 18, Shown::inModesZeroAndOne, false},
@@ -19,8 +19,8 @@ namespace
             {"Velocity", 18, 384, -1, 127, -1, 251, 26, 70, 20, Shown::inModeOne, false},
         };
 
-        SwitchAssignmentRow::appendKeysAndVelocities (specs, 338, 50, 40);
-        return specs;
+        SwitchAssignmentRow::appendKeysAndVelocities (items, 338, 50, 40);
+        return items;
     }
 } // namespace
 

@@ -23,7 +23,7 @@ Multi_Ribbon::Multi_Ribbon (MidiCntrState* modelToUse, const juce::String& rowTi
     const auto entryField = 10 * (firstSectorEntry + s);
     const auto entryD = firstSectorEntry + s;
 
-    const SetupPageControls::Spec specs[controlTotal] = {
+    const SetupPageControls::ControlEntry items[controlTotal] = {
         {"Configuration", 0, left + 95, 32, 130, rowHeight, commonGroup, commonByte, commonAddress, 1, s, 0, 0, 1, 0,
          339, true},
         {"Spring", 0, left + 240, 32, 60, rowHeight, commonGroup, commonByte + 1, commonAddress, 1, s, 1, 0, 1, 0, 379,
@@ -44,8 +44,8 @@ Multi_Ribbon::Multi_Ribbon (MidiCntrState* modelToUse, const juce::String& rowTi
          783, true},
     };
 
-    for (const auto& spec : specs)
-        SetupPageControls::addControl (*this, model, controls, spec, nullptr);
+    for (const auto& item : items)
+        SetupPageControls::addControl (*this, model, controls, item, nullptr);
 
     for (auto* control : controls)
         control->setVisible (true);

@@ -52,26 +52,26 @@ Multi_Slider::~Multi_Slider() = default;
 
 void Multi_Slider::createControls()
 {
-    for (const auto& spec : sliderControls)
+    for (const auto& item : sliderControls)
     {
         auto* control = controls.add (new TesCont (model, model->orbResor));
         addChildComponent (control);
 
-        control->label = spec.label;
-        control->fieldCode = (juce::uint8) spec.field;
+        control->label = item.label;
+        control->fieldCode = (juce::uint8) item.field;
         control->groupCode = groupCode;
-        control->displayKind = spec.displayKind;
-        control->setRange (spec.minimum, spec.maximum);
-        control->setValue (spec.start);
+        control->displayKind = item.displayKind;
+        control->setRange (item.minimum, item.maximum);
+        control->setValue (item.start);
         control->addressA = entryAddress;
         control->addressB = 0;
         control->addressC = entryAddressC;
         control->addressD = entry;
-        control->addressE = spec.fifthPart;
+        control->addressE = item.fifthPart;
         control->channel = 0;
-        control->allParts = spec.toAllZones;
+        control->allParts = item.toAllZones;
 
-        control->setup (spec.x + contentOriginX, controlTop, spec.width, controlHeight, 0);
+        control->setup (item.x + contentOriginX, controlTop, item.width, controlHeight, 0);
     }
 }
 

@@ -6,7 +6,7 @@ namespace
 
     std::vector<SwitchAssignmentRow::ControlSpec> switchControls()
     {
-        std::vector<SwitchAssignmentRow::ControlSpec> specs = {
+        std::vector<SwitchAssignmentRow::ControlSpec> items = {
             {"Mode", 7, 382, -1, 1, -1, 126, 26, 80, 17, Shown::always, false},
             {"Type", 6, 378, 0, 1, 0, 126, 74, 80, 6, Shown::always, false},
             // The instrument takes some destinations as a pair of parameters,
@@ -19,8 +19,8 @@ namespace
             {"Velocity", 18, 384, -1, 127, -1, 226, 26, 64, 20, Shown::inModeOne, false},
         };
 
-        SwitchAssignmentRow::appendKeysAndVelocities (specs, 308, 52, 44);
-        return specs;
+        SwitchAssignmentRow::appendKeysAndVelocities (items, 308, 52, 44);
+        return items;
     }
 } // namespace
 

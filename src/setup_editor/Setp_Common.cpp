@@ -5,13 +5,13 @@
 
 namespace
 {
-    using Spec = SetupPageControls::Spec;
+    using ControlEntry = SetupPageControls::ControlEntry;
 
     constexpr int commonGroup = 3, tempoGroup = 4;
     constexpr int commonAddress = 4, zoneAddress = 5;
 
     // In the order of Setp_Common::Control; positions include the page's origin (20, 20).
-    constexpr Spec commonControls[Setp_Common::controlTotal] = {
+    constexpr ControlEntry commonControls[Setp_Common::controlTotal] = {
         {"AUX FX Channel", 0, 240, 64, 110, 40, commonGroup, 22, commonAddress, 0, 0, 9, 0, 15, 0, 324, false},
         {"TW7 Channel", 0, 370, 64, 110, 40, commonGroup, 24, commonAddress, 0, 0, 10, 0, 15, 0, 324, false},
         {"Tempo", 3, 70, 114, 60, 80, tempoGroup, 100, zoneAddress, 5, 0, 24, 20, 400, 20, 359, false},
@@ -30,8 +30,8 @@ Setp_Common::Setp_Common (MidiCntrState* modelToUse)
 {
     setOpaque (true);
 
-    for (const auto& spec : commonControls)
-        SetupPageControls::addControl (*this, model, controls, spec, this);
+    for (const auto& item : commonControls)
+        SetupPageControls::addControl (*this, model, controls, item, this);
 
     controls[clockSource]->bitFieldSelector = clockRule;
 

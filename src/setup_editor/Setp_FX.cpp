@@ -10,15 +10,15 @@ namespace
     constexpr int allocationX = 50, sendX = 46;
     constexpr int aux1Y = 108, aux2Y = 278;
 
-    using Spec = SetupPageControls::Spec;
+    using ControlEntry = SetupPageControls::ControlEntry;
 
     // Channel 1 of each row; channel c lies 98 c further right, binds field c
     // and sends with d = c.
-    constexpr Spec allocationSpec{"", 0, allocationX, 50, 50, 40, 13, 0, multiFxAddress, channelRowC, 0, 0, 0, 2, 0,
+    constexpr ControlEntry allocationSpec{"", 0, allocationX, 50, 50, 40, 13, 0, multiFxAddress, channelRowC, 0, 0, 0, 2, 0,
                                   315, false};
-    constexpr Spec aux1SendSpec{"", 3, sendX, 164, 59, 80, 17, 0, multiFxAddress, channelRowC, 0, 2, -1, 100, -1, 364,
+    constexpr ControlEntry aux1SendSpec{"", 3, sendX, 164, 59, 80, 17, 0, multiFxAddress, channelRowC, 0, 2, -1, 100, -1, 364,
                                 false};
-    constexpr Spec aux2SendSpec{"", 3, sendX, 334, 59, 80, 23, 0, multiFxAddress, channelRowC, 0, 3, -1, 100, -1, 364,
+    constexpr ControlEntry aux2SendSpec{"", 3, sendX, 334, 59, 80, 23, 0, multiFxAddress, channelRowC, 0, 3, -1, 100, -1, 364,
                                 false};
 
     constexpr int rowStarts[] = {Setp_FX::allocationRow, Setp_FX::aux1SendRow, Setp_FX::aux2SendRow};
@@ -64,15 +64,15 @@ Setp_FX::~Setp_FX()
 }
 
 // The channel's number is its label.
-void Setp_FX::addChannelRow (const SetupPageControls::Spec& firstChannel)
+void Setp_FX::addChannelRow (const SetupPageControls::ControlEntry& firstChannel)
 {
     for (int channel = 0; channel < channelTotal; ++channel)
     {
-        auto spec = firstChannel;
-        spec.x += columnSpacing * channel;
-        spec.field = channel;
-        spec.d = channel;
-        SetupPageControls::addControl (*this, model, controls, spec, nullptr).label = juce::String (channel + 1);
+        auto item = firstChannel;
+        item.x += columnSpacing * channel;
+        item.field = channel;
+        item.d = channel;
+        SetupPageControls::addControl (*this, model, controls, item, nullptr).label = juce::String (channel + 1);
     }
 }
 
@@ -80,7 +80,7 @@ void Setp_FX::addAuxSection (int y, bool second)
 {
     const auto pick = [second] (int first, int other) { return second ? other : first; };
 
-    const Spec section[] = {
+    const ControlEntry section[] = {
         {"Override", 0, 130, y, 50, 40, pick (27, 31), 0, multiFxAddress, 0, 0, pick (2, 3), 0, 1, 0, 318, false},
         {"Chain", 54, 216, y, 170, 40, pick (272, 312), 0, multiFxAddress, 0, 0, pick (0, 1), 0, 8192, 0, 2200, false},
         {"Modulation", 0, 410, y, 170, 40, pick (271, 311), 0, multiFxAddress, 0, 0, pick (6, 7), 0, 255, 0, 381,
@@ -88,10 +88,10 @@ void Setp_FX::addAuxSection (int y, bool second)
         {"Output", 0, 610, y, 70, 40, pick (29, 33), 0, multiFxAddress, 0, 0, pick (4, 5), 0, 2, 0, 317, false},
     };
 
-    for (const auto& spec : section)
+    for (const auto& item : section)
     {
-        auto& control = SetupPageControls::addControl (*this, model, controls, spec, nullptr);
-        if (spec.type == 54)
+        auto& control = SetupPageControls::addControl (*this, model, controls, item, nullptr);
+        if (item.type == 54)
             SetupPageControls::styleAsNameBox (control);
         control.setVisible (true);
     }

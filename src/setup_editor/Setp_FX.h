@@ -58,7 +58,7 @@ public:
     std::unique_ptr<LscrollClass> halfSelector;
 
 private:
-    void addChannelRow (const SetupPageControls::Spec& firstChannel);
+    void addChannelRow (const SetupPageControls::ControlEntry& firstChannel);
     void addAuxSection (int y, bool second);
     void showChannelsOfSetup();
     int zoneCountOfSetup() const;

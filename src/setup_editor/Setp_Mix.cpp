@@ -5,27 +5,27 @@
 
 namespace
 {
-    using Spec = SetupPageControls::Spec;
+    using ControlEntry = SetupPageControls::ControlEntry;
 
     constexpr int zoneHeaderGroup = 43, zoneAddress = 5;
 
     // The first column's controls; x is the offset in the column, y includes the origin's 10.
-    constexpr Spec statusSpec{"Status", 0, 50, 40, 80, 40, zoneHeaderGroup, 2, zoneAddress, 0, 0, 0, 1, 2, 1, 327, false};
-    constexpr Spec volumeSpec{"Volume", 4, 10, 170, 60, 189, zoneHeaderGroup, 26, zoneAddress, 0, 0, 23, -1, 127, -1,
+    constexpr ControlEntry statusSpec{"Status", 0, 50, 40, 80, 40, zoneHeaderGroup, 2, zoneAddress, 0, 0, 0, 1, 2, 1, 327, false};
+    constexpr ControlEntry volumeSpec{"Volume", 4, 10, 170, 60, 189, zoneHeaderGroup, 26, zoneAddress, 0, 0, 23, -1, 127, -1,
                               330, false};
-    constexpr Spec panSpec{"Pan", 3, 100, 275, 60, 80, zoneHeaderGroup, 28, zoneAddress, 0, 0, 25, -1, 127, -1, 330, false};
-    constexpr Spec programSpec{"Program Assign", 54, 10, 110, 160, 38, zoneHeaderGroup, 93, zoneAddress, 0, 0, 14, 0,
+    constexpr ControlEntry panSpec{"Pan", 3, 100, 275, 60, 80, zoneHeaderGroup, 28, zoneAddress, 0, 0, 25, -1, 127, -1, 330, false};
+    constexpr ControlEntry programSpec{"Program Assign", 54, 10, 110, 160, 38, zoneHeaderGroup, 93, zoneAddress, 0, 0, 14, 0,
                                8191, 0, 2100, false};
-    constexpr Spec transposeSpec{"Transpose", 0, 50, 392, 80, 40, zoneHeaderGroup, 21, zoneAddress, 0, 0, 18, -128, 127,
+    constexpr ControlEntry transposeSpec{"Transpose", 0, 50, 392, 80, 40, zoneHeaderGroup, 21, zoneAddress, 0, 0, 18, -128, 127,
                                  -128, 331, true};
 
     constexpr int columnWidth = 200;
     constexpr int activeStatus = 2;
 
-    Spec inFirstColumn (Spec spec, int columnOriginX)
+    ControlEntry inFirstColumn (ControlEntry item, int columnOriginX)
     {
-        spec.x += columnOriginX;
-        return spec;
+        item.x += columnOriginX;
+        return item;
     }
 } // namespace
 
@@ -65,9 +65,9 @@ Setp_Mix::~Setp_Mix()
 
 void Setp_Mix::createZoneControls (int zone)
 {
-    const auto add = [this] (juce::OwnedArray<TesCont>& array, const Spec& spec) -> TesCont&
+    const auto add = [this] (juce::OwnedArray<TesCont>& array, const ControlEntry& item) -> TesCont&
     {
-        auto& control = SetupPageControls::addControl (*this, model, array, inFirstColumn (spec, columnOriginX), this);
+        auto& control = SetupPageControls::addControl (*this, model, array, inFirstColumn (item, columnOriginX), this);
         return control;
     };
 

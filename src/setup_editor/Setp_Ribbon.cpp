@@ -14,7 +14,7 @@ Setp_Ribbon::Setp_Ribbon (MidiCntrState* modelToUse)
     setOpaque (true);
 
     // Common byte 38; the page writes the label above it.
-    const SetupPageControls::Spec sectionsSpec{"Number of Sections", 0, originX - 20, originY + 20, 110, 40, 3, 15, 4,
+    const SetupPageControls::ControlEntry sectionsSpec{"Number of Sections", 0, originX - 20, originY + 20, 110, 40, 3, 15, 4,
                                                0, 0, 2, 0, 1, 0, 340, true};
     juce::OwnedArray<TesCont> single; // addControl appends to an array; the page keeps the one control apart
     SetupPageControls::addControl (*this, model, single, sectionsSpec, this);

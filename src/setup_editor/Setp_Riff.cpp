@@ -5,7 +5,7 @@
 
 namespace
 {
-    using Spec = SetupPageControls::Spec;
+    using ControlEntry = SetupPageControls::ControlEntry;
 
     constexpr int riffGroup = 35, zoneAddress = 5, riffC = 6;
 
@@ -13,7 +13,7 @@ namespace
     constexpr int tickOffsetLimit = 8192;
 
     // In the order of Setp_Riff::Control; positions include the page's origin (30, 10).
-    constexpr Spec riffControls[Setp_Riff::controlTotal] = {
+    constexpr ControlEntry riffControls[Setp_Riff::controlTotal] = {
         {"Active", 1, 40, 30, 70, 34, riffGroup, 1, zoneAddress, riffC, 0, 0, 0, 1, 0, 778, false},
         {"Song", 54, 230, 20, 180, 38, riffGroup, 4, zoneAddress, riffC, 0, 1, 1, 8191, 1, 2300, false},
         {"Loop", 0, 216, 302, 100, 24, riffGroup, 6, zoneAddress, riffC, 0, 2, 1, 2, 1, 321, true},
@@ -63,8 +63,8 @@ Setp_Riff::~Setp_Riff()
 
 void Setp_Riff::buildControls()
 {
-    for (const auto& spec : riffControls)
-        SetupPageControls::addControl (*this, model, controls, spec, this);
+    for (const auto& item : riffControls)
+        SetupPageControls::addControl (*this, model, controls, item, this);
 
     SetupPageControls::styleAsNameBox (*controls[song]);
     controls[active]->setVisible (true);

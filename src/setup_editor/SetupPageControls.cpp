@@ -6,7 +6,7 @@
 namespace SetupPageControls
 {
     TesCont& addControl (juce::Component& page, MidiCntrState* model, juce::OwnedArray<TesCont>& array,
-                         const Spec& spec, juce::ChangeListener* listener)
+                         const ControlEntry& item, juce::ChangeListener* listener)
     {
         auto& control = *array.add (new TesCont (model, model->orbResor));
         page.addChildComponent (control);
@@ -14,20 +14,20 @@ namespace SetupPageControls
         if (listener != nullptr)
             control.addChangeListener (listener);
 
-        control.label = spec.label;
-        control.groupCode = (juce::uint16) spec.group;
-        control.fieldCode = (juce::uint8) spec.field;
-        control.displayKind = spec.displayKind;
-        control.setRange (spec.minimum, spec.maximum);
-        control.setValue (spec.start);
-        control.addressA = (juce::uint8) spec.a;
+        control.label = item.label;
+        control.groupCode = (juce::uint16) item.group;
+        control.fieldCode = (juce::uint8) item.field;
+        control.displayKind = item.displayKind;
+        control.setRange (item.minimum, item.maximum);
+        control.setValue (item.start);
+        control.addressA = (juce::uint8) item.a;
         control.addressB = 0;
-        control.addressC = spec.c;
-        control.addressD = spec.d;
-        control.addressE = spec.e;
+        control.addressC = item.c;
+        control.addressD = item.d;
+        control.addressE = item.e;
         control.channel = 0;
-        control.labelHidden = spec.pageDrawsLabel;
-        control.setup (spec.x, spec.y, spec.w, spec.h, spec.type);
+        control.labelHidden = item.pageDrawsLabel;
+        control.setup (item.x, item.y, item.w, item.h, item.type);
         return control;
     }
 

@@ -17,7 +17,7 @@ class MidiCntrState;
 namespace SetupPageControls
 {
     // One row of a page's control table.
-    struct Spec
+    struct ControlEntry
     {
         const char* label;
         int type;
@@ -32,7 +32,7 @@ namespace SetupPageControls
     // Creates the control, adds it to the page as a hidden child, appends it
     // to the array and lays it out; the listener (if any) hears it.
     TesCont& addControl (juce::Component& page, MidiCntrState* model, juce::OwnedArray<TesCont>& array,
-                         const Spec& spec, juce::ChangeListener* listener);
+                         const ControlEntry& item, juce::ChangeListener* listener);
 
     // The look of a program, chain or song name field: the 181 x 22 dark box,
     // white bold centred text.

@@ -121,9 +121,9 @@ protected:
     {
         setOpaque (true);
 
-        for (const auto& spec : rowSpecs)
+        for (const auto& item : rowSpecs)
         {
-            auto* row = rows.add (new Row (model, spec.title, spec.number));
+            auto* row = rows.add (new Row (model, item.title, item.number));
             row->setVisible (true);
             addChildComponent (row);
         }

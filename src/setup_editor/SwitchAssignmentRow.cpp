@@ -19,17 +19,17 @@ SwitchAssignmentRow::SwitchAssignmentRow (MidiCntrState* modelToUse, const juce:
     , controllerNumber (number)
     , model (modelToUse)
     , groupCode (group)
-    , specs (controlSpecs)
+    , items (controlSpecs)
 {
     setOpaque (true);
     createControls();
 
     const auto firstVelocity = std::find_if (
-        specs.begin(), specs.end(), [] (const ControlSpec& spec) { return spec.shown == Shown::withKeyVelocities; });
-    firstKeyVelocity = (int) std::distance (specs.begin(), firstVelocity);
+        items.begin(), items.end(), [] (const ControlSpec& item) { return item.shown == Shown::withKeyVelocities; });
+    firstKeyVelocity = (int) std::distance (items.begin(), firstVelocity);
 
     for (int i = 0; i < controls.size(); ++i)
-        controls[i]->setVisible (specs[(size_t) i].shown == Shown::always);
+        controls[i]->setVisible (items[(size_t) i].shown == Shown::always);
 
     mode = -1;
     repaint();
@@ -37,39 +37,39 @@ SwitchAssignmentRow::SwitchAssignmentRow (MidiCntrState* modelToUse, const juce:
 
 SwitchAssignmentRow::~SwitchAssignmentRow() = default;
 
-void SwitchAssignmentRow::appendKeysAndVelocities (std::vector<ControlSpec>& specs, int firstX, int spacing, int width)
+void SwitchAssignmentRow::appendKeysAndVelocities (std::vector<ControlSpec>& items, int firstX, int spacing, int width)
 {
     constexpr int firstKeyField = 10, firstKeyPart = 21, firstVelocityField = 20, firstVelocityPart = 31;
 
     for (int n = 0; n < ZoneValues::keyVelocityCount; ++n)
-        specs.push_back ({"Key " + juce::String (n + 1), firstKeyField + n, 363, -1, 127, -1, firstX + spacing * n, 26,
+        items.push_back ({"Key " + juce::String (n + 1), firstKeyField + n, 363, -1, 127, -1, firstX + spacing * n, 26,
                           width, firstKeyPart + n, Shown::inModeOne, false});
     for (int n = 0; n < ZoneValues::keyVelocityCount; ++n)
-        specs.push_back ({"Vel " + juce::String (n + 1), firstVelocityField + n, 301, 0, 127, 0, firstX + spacing * n,
+        items.push_back ({"Vel " + juce::String (n + 1), firstVelocityField + n, 301, 0, 127, 0, firstX + spacing * n,
                           74, width, firstVelocityPart + n, Shown::withKeyVelocities, false});
 }
 
 void SwitchAssignmentRow::createControls()
 {
-    for (const auto& spec : specs)
+    for (const auto& item : items)
     {
         auto* control = controls.add (new TesCont (model, model->orbResor));
         addChildComponent (control);
 
-        control->label = spec.label;
-        control->fieldCode = (juce::uint8) spec.field;
-        control->displayKind = spec.displayKind;
-        control->setRange (spec.minimum, spec.maximum);
-        control->setValue (spec.start);
+        control->label = item.label;
+        control->fieldCode = (juce::uint8) item.field;
+        control->displayKind = item.displayKind;
+        control->setRange (item.minimum, item.maximum);
+        control->setValue (item.start);
         control->addressA = recordAddress;
         control->groupCode = (juce::uint16) groupCode;
         control->channel = 0;
         control->addressC = recordAddressC;
         control->addressD = controllerNumber;
-        control->addressE = spec.fifthPart;
-        control->linkedSecondSend = spec.sendsLinkedSecond;
+        control->addressE = item.fifthPart;
+        control->linkedSecondSend = item.sendsLinkedSecond;
 
-        control->setup (spec.x, spec.y, spec.width, controlHeight, 0);
+        control->setup (item.x, item.y, item.width, controlHeight, 0);
     }
 }
 
@@ -84,7 +84,7 @@ void SwitchAssignmentRow::setMode (int newMode, bool requestZone)
     if (mode >= -1 && mode <= 1)
     {
         for (int i = 0; i < controls.size(); ++i)
-            controls[i]->setVisible (isShownInMode (specs[(size_t) i].shown, controls[i]->isVisible()));
+            controls[i]->setVisible (isShownInMode (items[(size_t) i].shown, controls[i]->isVisible()));
     }
 
     if (requestZone)
@@ -181,7 +181,7 @@ void SwitchAssignmentRow::paint (juce::Graphics& g)
 
     for (int i = 0; i < controls.size(); ++i)
     {
-        if (!isLabelled (specs[(size_t) i].shown))
+        if (!isLabelled (items[(size_t) i].shown))
             continue;
 
         const auto& control = *controls[i];

@@ -38,7 +38,7 @@ public:
     };
 
     // "Key 1"-"Key 8" over "Vel 1"-"Vel 8", in columns from firstX.
-    static void appendKeysAndVelocities (std::vector<ControlSpec>& specs, int firstX, int spacing, int width);
+    static void appendKeysAndVelocities (std::vector<ControlSpec>& items, int firstX, int spacing, int width);
 
     ~SwitchAssignmentRow() override;
 
@@ -68,7 +68,7 @@ public:
 
 protected:
     SwitchAssignmentRow (MidiCntrState* model, const juce::String& name, int controllerNumber, int groupCode,
-                         const std::vector<ControlSpec>& specs);
+                         const std::vector<ControlSpec>& items);
 
 private:
     void createControls();
@@ -78,7 +78,7 @@ private:
 
     MidiCntrState* model;
     int groupCode;
-    std::vector<ControlSpec> specs;
+    std::vector<ControlSpec> items;
     int firstKeyVelocity = 0;
     int mode = -2;
     int keyVelocity = 0;
