@@ -3,6 +3,7 @@
 #include "app/EventCodeFields.h"
 #include "model/MidiCntrState.h"
 #include "performance/ChMixerComp.h"
+#include "pickers/FxChainSlot.h"
 #include "pickers/FxcSelClass.h"
 #include "pickers/StpSelClass.h"
 #include "pickers/i_Control.h"
@@ -28,30 +29,6 @@ namespace
         highlightedWord = 14,
         editWord = 15
     };
-
-    bool isFxSlot (int slotKind)
-    {
-        return slotKind == FxcSelClass::insertSlot || slotKind == FxcSelClass::aux1Slot
-               || slotKind == FxcSelClass::aux2Slot;
-    }
-
-    // Where a slot's chain id lies in the channel's program edit buffer:
-    // 109-110 for the insert, 121-122 for AUX 1, 133-134 for AUX 2.
-    int chainBytePosition (int slotKind)
-    {
-        return 109 + slotKind * 4;
-    }
-
-    void writeChainId (juce::MemoryBlock& program, int slotKind, int chainId)
-    {
-        const auto position = (size_t) chainBytePosition (slotKind);
-
-        if (program.getSize() < position + 2)
-            return;
-
-        program[position] = (char) ((chainId >> 8) & 0xff);
-        program[position + 1] = (char) (chainId & 0xff);
-    }
 
     void park (juce::Component& page, int x)
     {
@@ -240,7 +217,7 @@ void MainComp::applyChosenChain (EventCode e)
 {
     const auto word = EventCodeFields::of (e);
 
-    if (isFxSlot (word.number))
+    if (FxChainSlot::isSlotKind (word.number))
     {
         if (word.type == chosenWord)
             mixer->applyParameterEvent (e, true);
@@ -248,8 +225,7 @@ void MainComp::applyChosenChain (EventCode e)
             mixer->showParameter (word.channel * ParameterTable::channelParametersPerChannel + word.number,
                                   word.value);
 
-        if (auto* program = model.store.programEdits[word.channel])
-            writeChainId (program->data, word.number, (int) (e & 0xffff));
+        FxChainSlot::writeToEditBuffer (model, word.channel, word.number, (int) (e & 0xffff));
     }
 
     if (fxChainListShown && fxChainList != nullptr)
