@@ -1,4 +1,5 @@
 #include "pickers/FxcSelClass.h"
+#include "pickers/GridAndKnobReports.h"
 
 #include "model/MidiCntrState.h"
 #include "model/ProgramCategoryNames.h"
@@ -315,16 +316,7 @@ void FxcSelClass::applyContent (int kind, int filter)
 //==============================================================================
 void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (grid != nullptr && source == grid.get())
-    {
-        events.addArray (grid->events);
-        grid->events.clearQuick();
-        sendChangeMessage();
-    }
-    else if (source == knob.get() && grid != nullptr)
-    {
-        grid->moveSelection (knob->getDirection());
-    }
+    passOnGridAndKnobReports (source, grid.get(), knob.get(), events, *this);
 }
 
 void FxcSelClass::buttonClicked (OrbBut* button, int id)

@@ -1,4 +1,5 @@
 #include "pickers/TemplateSelClass.h"
+#include "pickers/GridAndKnobReports.h"
 
 #include "model/MidiCntrState.h"
 #include "pickers/KeypadEntry.h"
@@ -208,16 +209,7 @@ void TemplateSelClass::paint (juce::Graphics& g)
 //==============================================================================
 void TemplateSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (grid != nullptr && source == grid.get())
-    {
-        events.addArray (grid->events);
-        grid->events.clearQuick();
-        sendChangeMessage();
-    }
-    else if (source == knob.get() && grid != nullptr)
-    {
-        grid->moveSelection (knob->getDirection());
-    }
+    passOnGridAndKnobReports (source, grid.get(), knob.get(), events, *this);
 }
 
 void TemplateSelClass::buttonClicked (OrbBut* button, int id)
