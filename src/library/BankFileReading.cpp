@@ -1,5 +1,6 @@
 #include "library/BankFileReading.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -39,15 +40,14 @@ namespace
         const int fd;
     };
 
-    // Fills the block from the descriptor; false when the file ends early or a read fails.
-    bool readWhole (int fd, juce::MemoryBlock& block)
+    // Reads exactly count bytes into target; false when the file ends early or a read fails.
+    bool readExactly (int fd, char* target, size_t count)
     {
-        auto* target = static_cast<char*> (block.getData());
         size_t filled = 0;
 
-        while (filled < block.getSize())
+        while (filled < count)
         {
-            const auto got = ::read (fd, target + filled, block.getSize() - filled);
+            const auto got = ::read (fd, target + filled, count - filled);
 
             if (got < 0 && errno == EINTR)
                 continue;
@@ -61,53 +61,110 @@ namespace
         return true;
     }
 
+    // Reads count bytes without keeping them.
+    bool readAndDrop (int fd, size_t count)
+    {
+        constexpr size_t piece = 64 * 1024;
+        juce::HeapBlock<char> buffer (piece);
+
+        for (size_t left = count; left > 0;)
+        {
+            const auto now = std::min (left, piece);
+
+            if (! readExactly (fd, buffer.get(), now))
+                return false;
+
+            left -= now;
+        }
+
+        return true;
+    }
+
+    bool resize (juce::MemoryBlock& block, size_t size)
+    {
+        try
+        {
+            block.setSize (size, false);
+            return true;
+        }
+        catch (const std::bad_alloc&)
+        {
+            return false;
+        }
+    }
+
     UserFileRead unreadable()
     {
         return { Outcome::unreadable, {} };
+    }
+
+    // Opens a file as readUserFile describes and hands a regular file of at
+    // most largestSize bytes, not empty, to readContent (descriptor, size,
+    // block), which fills the block and returns false when the file does not
+    // read.
+    template <typename ReadContent>
+    UserFileRead readRegularFile (const juce::File& file, juce::int64 largestSize, ReadContent&& readContent)
+    {
+        if (file == juce::File())
+            return {};
+
+        // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+        const Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+
+        if (descriptor.fd < 0)
+            return errno == ENOENT || errno == ENOTDIR ? UserFileRead {} : unreadable();
+
+        struct stat info {};
+
+        if (::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode))
+            return unreadable();
+
+        const auto size = (juce::int64) info.st_size;
+
+        if (size < 0 || size > largestSize)
+            return unreadable();
+
+        UserFileRead result { Outcome::read, {} };
+
+        if (size > 0 && ! readContent (descriptor.fd, (size_t) size, result.data))
+            return unreadable();
+
+        return result;
     }
 }
 
 UserFileRead readUserFile (const juce::File& file, juce::int64 largestSize)
 {
-    if (file == juce::File())
-        return {};
-
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-    const Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-
-    if (descriptor.fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? UserFileRead {} : unreadable();
-
-    struct stat info {};
-
-    if (::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode))
-        return unreadable();
-
-    const auto size = (juce::int64) info.st_size;
-
-    if (size < 0 || size > largestSize)
-        return unreadable();
-
-    UserFileRead result { Outcome::read, {} };
-
-    if (size == 0)
-        return result;
-
-    try
+    return readRegularFile (file, largestSize, [] (int fd, size_t size, juce::MemoryBlock& content)
     {
-        result.data.setSize ((size_t) size, false);
-    }
-    catch (const std::bad_alloc&)
+        if (! resize (content, size))
+            return false;
+
+        adviseHugePages (content.getData(), content.getSize());
+        return readExactly (fd, static_cast<char*> (content.getData()), size);
+    });
+}
+
+UserFileRead readUserFileHead (const juce::File& file, juce::int64 largestSize, const HeadIsEnough& isEnough)
+{
+    return readRegularFile (file, largestSize, [&isEnough] (int fd, size_t size, juce::MemoryBlock& head)
     {
-        return unreadable();
-    }
+        constexpr size_t firstPiece = 64 * 1024;
 
-    adviseHugePages (result.data.getData(), result.data.getSize());
+        for (auto wanted = std::min (size, firstPiece);; wanted = std::min (size, 2 * wanted))
+        {
+            const auto held = head.getSize();
 
-    if (! readWhole (descriptor.fd, result.data))
-        return unreadable();
+            if (! resize (head, wanted) || ! readExactly (fd, static_cast<char*> (head.getData()) + held, wanted - held))
+                return false;
 
-    return result;
+            if (wanted == size)
+                return true;
+
+            if (isEnough (head))
+                return readAndDrop (fd, size - wanted);
+        }
+    });
 }
 
 juce::MemoryBlock readBankFile (const juce::File& file, juce::int64 largestSize)

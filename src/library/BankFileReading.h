@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 // What reading a user file found: nothing there, the whole file, or
 // something that could not be taken (see readUserFile).
 struct UserFileRead
@@ -27,6 +29,15 @@ struct UserFileRead
 // is megabytes that are all written at once, and the page faults of small
 // pages cost more than the copy.
 UserFileRead readUserFile (const juce::File& file, juce::int64 largestSize);
+
+// Tells whether the first bytes of a file, read so far, are all a reader needs.
+using HeadIsEnough = std::function<bool (const juce::MemoryBlock& head)>;
+
+// As readUserFile, with the same outcome for every file, but keeping only the
+// file's first bytes: it reads in growing pieces until isEnough says the
+// bytes so far are enough, and then reads the rest only to learn that it
+// reads, into a small buffer of its own. A file never enough is kept whole.
+UserFileRead readUserFileHead (const juce::File& file, juce::int64 largestSize, const HeadIsEnough& isEnough);
 
 // The content of a file that readUserFile reads; empty otherwise.
 juce::MemoryBlock readBankFile (const juce::File& file, juce::int64 largestSize);

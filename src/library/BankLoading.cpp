@@ -42,6 +42,27 @@ juce::MemoryBlock NV3Class::readBankText (int typeCode)
     return bankText;
 }
 
+juce::MemoryBlock NV3Class::readBankTextHead (int typeCode, int id)
+{
+    const auto* geometry = BankGeometry::find (typeCode);
+
+    if (geometry == nullptr)
+        return {};
+
+    const HeadIsEnough settlesRecord = [typeCode, id] (const juce::MemoryBlock& head)
+    {
+        return ObjBankData::headSettlesRecord (typeCode, head, id);
+    };
+
+    auto head = UnreadUserFiles::readHead (FileMan::getUserBankFile (typeCode), geometry->largestBankSize(),
+                                           settlesRecord).data;
+
+    if (head.isEmpty())
+        head = FactoryBanks::loadHead (typeCode, settlesRecord);
+
+    return head;
+}
+
 void NV3Class::loadBank (int typeCode)
 {
     auto* holder = getBankHolder (typeCode);

@@ -16,7 +16,7 @@ namespace
         bool ready = false;
         bool taken = false;
         ObjBankData bank;
-        juce::MemoryBlock record;
+        BankPreload::RecordRead record;
     };
 
     struct Preload
@@ -30,14 +30,17 @@ namespace
         void prepare (PendingBank& pending)
         {
             ObjBankData bank;
-            juce::MemoryBlock record;
+            BankPreload::RecordRead record;
+            const bool wholeBank = pending.recordId == 0;
 
             if (bank.resetForTypeCode (pending.typeCode))
-                bank.indexBankText (NV3Class::readBankText (pending.typeCode));
+                bank.indexBankText (wholeBank ? NV3Class::readBankText (pending.typeCode)
+                                              : NV3Class::readBankTextHead (pending.typeCode, pending.recordId));
 
-            if (pending.recordId > 0)
+            if (! wholeBank)
             {
-                record = bank.copyRecord (pending.recordId);
+                record.bytes = bank.copyRecord (pending.recordId);
+                record.length = bank.getRecordLength (pending.recordId);
                 bank = ObjBankData();
             }
 
@@ -109,11 +112,15 @@ namespace BankPreload
         startEntries (bankEntries (typeCodes), threadCount);
     }
 
-    void start (const juce::Array<int>& typeCodes, int threadCount, RecordWanted record)
+    void start (const juce::Array<int>& typeCodes, int threadCount, const std::vector<RecordWanted>& records)
     {
-        std::vector<PendingBank> entries (1);
-        entries.front().typeCode = record.typeCode;
-        entries.front().recordId = juce::jmax (1, record.id);
+        std::vector<PendingBank> entries (records.size());
+
+        for (size_t i = 0; i < records.size(); ++i)
+        {
+            entries[i].typeCode = records[i].typeCode;
+            entries[i].recordId = juce::jmax (1, records[i].id);
+        }
 
         for (auto& entry : bankEntries (typeCodes))
             entries.push_back (std::move (entry));
@@ -134,7 +141,7 @@ namespace BankPreload
         return true;
     }
 
-    bool takeRecord (RecordWanted wanted, juce::MemoryBlock& record)
+    bool takeRecord (RecordWanted wanted, RecordRead& record)
     {
         auto& preload = getPreload();
         std::unique_lock<std::mutex> lock (preload.mutex);

@@ -14,17 +14,25 @@ namespace BankPreload
     // still pending from an earlier start is dropped first.
     void start (const juce::Array<int>& typeCodes, int threadCount);
 
-    // A single record wanted ahead of its bank: the record of the given id
-    // that copyRecord gives once the whole bank is loaded.
+    // A single record wanted ahead of its bank.
     struct RecordWanted
     {
         int typeCode = 0;
         int id = 0;
     };
 
-    // As start, with one record read ahead as well, first: its bank is read
-    // and indexed on a worker and dropped there, keeping only the record.
-    void start (const juce::Array<int>& typeCodes, int threadCount, RecordWanted record);
+    // A record read ahead: its bytes as copyRecord gives them and its length
+    // as getRecordLength measures it, once the whole bank is loaded.
+    struct RecordRead
+    {
+        juce::MemoryBlock bytes;
+        int length = 0;
+    };
+
+    // As start, with single records read ahead as well, first: of each
+    // record's bank only the first bytes that settle the record are read
+    // (NV3Class::readBankTextHead) and indexed on a worker, and dropped there.
+    void start (const juce::Array<int>& typeCodes, int threadCount, const std::vector<RecordWanted>& records);
 
     // Moves the next bank prepared for the type code into bank, waiting for
     // it to be ready; false, leaving bank alone, when none is pending.
@@ -32,7 +40,7 @@ namespace BankPreload
 
     // Moves the record prepared ahead into record, waiting for it; false,
     // leaving record alone, when no such record is pending.
-    bool takeRecord (RecordWanted wanted, juce::MemoryBlock& record);
+    bool takeRecord (RecordWanted wanted, RecordRead& record);
 
     // Waits for the workers and drops every bank that was not taken.
     void finish();

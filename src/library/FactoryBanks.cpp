@@ -68,4 +68,11 @@ namespace FactoryBanks
         const auto* geometry = BankGeometry::find (typeCode);
         return geometry != nullptr ? readBankFile (getFile (typeCode), geometry->largestBankSize()) : juce::MemoryBlock();
     }
+
+    juce::MemoryBlock loadHead (int typeCode, const HeadIsEnough& isEnough)
+    {
+        const auto* geometry = BankGeometry::find (typeCode);
+        return geometry != nullptr ? readUserFileHead (getFile (typeCode), geometry->largestBankSize(), isEnough).data
+                                   : juce::MemoryBlock();
+    }
 }

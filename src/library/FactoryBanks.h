@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/BankFileReading.h"
+
 #include <juce_core/juce_core.h>
 
 // The factory banks, one bank text per object kind, kept as files in the
@@ -19,4 +21,7 @@ namespace FactoryBanks
 
     // The bank text, or an empty block when the bank is missing.
     juce::MemoryBlock load (int typeCode);
+
+    // The first bytes of the bank text, as readUserFileHead keeps them.
+    juce::MemoryBlock loadHead (int typeCode, const HeadIsEnough& isEnough);
 }

@@ -42,6 +42,13 @@ namespace UnreadUserFiles
         return result;
     }
 
+    UserFileRead readHead (const juce::File& file, juce::int64 largestSize, const HeadIsEnough& isEnough)
+    {
+        auto result = readUserFileHead (file, largestSize, isEnough);
+        note (file, result);
+        return result;
+    }
+
     bool contains (const juce::File& file)
     {
         auto& registry = getRegistry();

@@ -15,6 +15,9 @@ namespace UnreadUserFiles
     // Reads the file (readUserFile) and notes the outcome.
     UserFileRead read (const juce::File& file, juce::int64 largestSize);
 
+    // Reads the file's first bytes (readUserFileHead) and notes the outcome.
+    UserFileRead readHead (const juce::File& file, juce::int64 largestSize, const HeadIsEnough& isEnough);
+
     bool contains (const juce::File& file);
     void forget (const juce::File& file);
 

@@ -10,10 +10,11 @@ namespace
     // The type codes loaded at start-up, in order, each once.
     constexpr int startupBankTypeCodes[] { 138, 155, 156, 160, 133, 103, 163, 164, 168 };
 
-    // What the first screen reads of them: every channel's program and the
-    // names of its FX chains; of the setup bank only the current setup.
-    constexpr int firstScreenBankTypeCodes[] { 138, 156 };
-    constexpr BankPreload::RecordWanted startupSetup { 155, 1 };
+    // What the first screen reads of them: the FX chains of every channel's
+    // program (a chain is read past its record's end, so the whole bank); of
+    // the program bank only program 1 and of the setup bank only setup 1.
+    constexpr int firstScreenBankTypeCodes[] { 156 };
+    constexpr BankPreload::RecordWanted startupSetup { 155, 1 }, startupProgram { 138, 1 };
 
     // Set by startReadingStartupBanks, taken by the next model built.
     std::atomic<bool> deferLaterBanks { false };
@@ -87,9 +88,7 @@ void MidiCntrState::init()
 
     loadStartupBanks();
     loadStartupSetup();
-
-    for (int channel = 0; channel < channelCount; ++channel)
-        setChannelProgram (1, channel);
+    loadStartupPrograms();
 
     midiDevices = std::make_unique<MidiDeviceList> (ports);
     syncPortsFile (0);
@@ -126,18 +125,35 @@ void MidiCntrState::loadStartupSetup()
     if (store.setupBank == nullptr || store.multi == nullptr)
         return;
 
-    juce::MemoryBlock record;
+    BankPreload::RecordRead record;
 
     if (store.setupBank->bank.isTextDeferred() && BankPreload::takeRecord (startupSetup, record))
-        store.multi->loadSetup (record);
+        store.multi->loadSetup (record.bytes);
     else
         store.setupBank->copySetupTo (startupSetup.id, *store.multi);
+}
+
+// Program 1 on every channel; read ahead, the program bank itself is not
+// needed for it.
+void MidiCntrState::loadStartupPrograms()
+{
+    BankPreload::RecordRead record;
+    const bool readAhead = store.programBank != nullptr && store.programBank->bank.isTextDeferred()
+                           && BankPreload::takeRecord (startupProgram, record);
+
+    for (int channel = 0; channel < channelCount; ++channel)
+    {
+        if (readAhead)
+            setChannelProgramFromRecord (startupProgram.id, channel, record);
+        else
+            setChannelProgram (startupProgram.id, channel);
+    }
 }
 
 void MidiCntrState::startReadingStartupBanks (int threadCount)
 {
     BankPreload::start (juce::Array<int> (firstScreenBankTypeCodes, (int) std::size (firstScreenBankTypeCodes)),
-                        threadCount, startupSetup);
+                        threadCount, { startupSetup, startupProgram });
     deferLaterBanks = true;
 }
 

@@ -15,6 +15,8 @@
 
 #include <atomic>
 
+namespace BankPreload { struct RecordRead; }
+
 // The instrument model: everything the editor knows about the instrument and its
 // own connection to it. One instance lives inside the processor; pages read and
 // write its members directly. Building it runs the whole start-up: settings,
@@ -33,10 +35,10 @@ public:
     ~MidiCntrState() override;
 
     // Starts reading and indexing on worker threads what construction needs
-    // for the first screen: the program and FX-chain banks and the record of
-    // setup 1. The model built next takes them ready (the same banks and
-    // record) and defers its other start-up banks: startReadingDeferredBanks
-    // or their first reader reads them.
+    // for the first screen: the FX-chain bank and the records of program 1
+    // and setup 1. The model built next takes them ready (the same bank and
+    // records) and defers its other start-up banks, the program bank among
+    // them: startReadingDeferredBanks or their first reader reads them.
     static void startReadingStartupBanks (int threadCount);
 
     // Starts reading the banks this model deferred on worker threads; a
@@ -286,6 +288,14 @@ private:
     void readKeyboardChannelSetting();
     void loadStartupBanks();
     void loadStartupSetup();
+    void loadStartupPrograms();
+
+    // Records program as the channel's program; false when there is nothing
+    // to change (no such program or edit buffer, or the program is already
+    // the channel's).
+    bool claimChannelProgram (int program, int channel);
+    void setChannelProgramFromRecord (int program, int channel, const BankPreload::RecordRead& record);
+    void applyChannelProgram (int program, int channel);
     void openSavedPort (bool isInput);
     void resetPanelSettingsUnlessMarked();
 

@@ -1,5 +1,7 @@
 #include "model/MidiCntrState.h"
 
+#include "library/BankPreload.h"
+
 #include "model/RecordNames.h"
 #include "model/ProgramLayout.h"
 #include "model/RawBytes.h"
@@ -93,22 +95,45 @@ namespace
 }
 
 //==============================================================================
-void MidiCntrState::setChannelProgram (int program, int channel)
+bool MidiCntrState::claimChannelProgram (int program, int channel)
 {
-    auto* edit = store.programEdits[channel];
-
-    if (program < 1 || edit == nullptr)
-        return;
+    if (program < 1 || store.programEdits[channel] == nullptr)
+        return false;
 
     if (juce::isPositiveAndBelow (channel, channelPrograms.size()) && channelPrograms[channel] == program)
-        return;
+        return false;
 
     channelPrograms.set (channel, program);
+    return true;
+}
+
+void MidiCntrState::setChannelProgram (int program, int channel)
+{
+    if (! claimChannelProgram (program, channel))
+        return;
 
     if (store.programBank != nullptr && store.programBank->bank.getRecordLength (program) >= shortestProgramRecord)
-        edit->setData (store.programBank->bank.copyRecord (program));
+        store.programEdits[channel]->setData (store.programBank->bank.copyRecord (program));
 
-    const auto& data = edit->data;
+    applyChannelProgram (program, channel);
+}
+
+void MidiCntrState::setChannelProgramFromRecord (int program, int channel, const BankPreload::RecordRead& record)
+{
+    if (! claimChannelProgram (program, channel))
+        return;
+
+    if (record.length >= shortestProgramRecord)
+        store.programEdits[channel]->setData (record.bytes);
+
+    applyChannelProgram (program, channel);
+}
+
+// The channel's parameter rows, FX-chain lists and controllers from the
+// program now in its edit buffer.
+void MidiCntrState::applyChannelProgram (int program, int channel)
+{
+    const auto& data = store.programEdits[channel]->data;
     const auto row = [channel] (int p) { return ParameterTable::channelParameterRow (channel, p); };
     const auto byte = [&data] (int position) { return RawBytes::u8 (data, position); };
 

@@ -53,6 +53,11 @@ public:
     // found but not read is noted among the unread user files.
     static juce::MemoryBlock readBankText (int typeCode);
 
+    // The same text, or only as many of its first bytes as settle record id
+    // (ObjBankData::headSettlesRecord), read from the same file with the same
+    // outcome: the record and its measures are then those of the whole text.
+    static juce::MemoryBlock readBankTextHead (int typeCode, int id);
+
     juce::Array<int> channelNumbers;
     juce::OwnedArray<ObjProgramEditClass> programEdits;
     FIFO_Class* transfer = nullptr; // the transfer receiver

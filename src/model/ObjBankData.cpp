@@ -185,6 +185,36 @@ void ObjBankData::indexRecords()
     writeIdDigits (capacity);
 }
 
+bool ObjBankData::headSettlesRecord (int typeCode, const juce::MemoryBlock& head, int id)
+{
+    ObjBankData probe;
+
+    if (id < 1 || ! probe.resetForTypeCode (typeCode) || id >= probe.capacity)
+        return false;
+
+    // The first search of indexRecords, for each id in turn: while the next
+    // record tag is the wanted one, no later byte can change what it finds.
+    const auto* bytes = static_cast<const unsigned char*> (head.getData());
+    const auto* tag = static_cast<const unsigned char*> (probe.searchTag.getData());
+    const auto size = (juce::int64) head.getSize();
+    juce::int64 position = 0;
+
+    for (int wanted = 1; wanted <= id + 1; ++wanted)
+    {
+        probe.writeIdDigits (wanted);
+        const auto next = findFixedTag (bytes, position, size, tag, idDigitsPosition);
+
+        if (next < 0 || next + BankGeometry::tagLength > size
+            || std::memcmp (bytes + next + idDigitsPosition, tag + idDigitsPosition,
+                            (size_t) (BankGeometry::tagLength - idDigitsPosition)) != 0)
+            return false;
+
+        position = next + probe.openingLength;
+    }
+
+    return true;
+}
+
 juce::int64 ObjBankData::findTag (const void* tag, juce::int64 from, juce::int64 end) const noexcept
 {
     return findFixedTag (static_cast<const unsigned char*> (data.getData()), from,

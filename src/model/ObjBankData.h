@@ -88,6 +88,12 @@ public:
     // for each id starts past the last record found.
     void indexRecords();
 
+    // Whether the first bytes of a bank text settle record id: indexing
+    // them finds the records 1 to id + 1 one after the other, each tag
+    // wholly inside, as indexing any longer text that starts with them
+    // finds them. The record and its measures are then the same in both.
+    static bool headSettlesRecord (int typeCode, const juce::MemoryBlock& head, int id);
+
     juce::MemoryBlock copyRecord (int id) const;
     juce::MemoryBlock copyRecordRange (int id, int offset, int count) const;
     void removeRecord (int id);

@@ -1,6 +1,7 @@
 // A user file is read whole, byte for byte, when it is a regular file no
 // larger than the bound; anything else is found unreadable at once, without
-// waiting and without allocating what the file claims to hold.
+// waiting and without allocating what the file claims to hold. Reading only
+// a file's first bytes gives the same outcome for every file.
 #include "library/BankFileReading.h"
 #include "support/TempHome.h"
 
@@ -79,14 +80,26 @@ TEST (BankFileReading, RegularFilesUpToTheBoundAreReadWholeAndNothingElseIsRead)
         const auto file = folder.getChildFile (juce::String (c.name).replaceCharacter (' ', '_'));
         c.make (file);
 
-        const auto read = readUserFile (file, bound);
-        EXPECT_EQ (read.outcome, c.outcome);
-        ASSERT_EQ (read.data.getSize(), c.size);
+        // Whole; its head when no head is enough (so whole as well); its
+        // head read until at least 100000 bytes are enough: the first two
+        // pieces of 64 KiB.
+        const std::pair<UserFileRead, size_t> reads[] = {
+            { readUserFile (file, bound), c.size },
+            { readUserFileHead (file, bound, [] (const juce::MemoryBlock&) { return false; }), c.size },
+            { readUserFileHead (file, bound, [] (const juce::MemoryBlock& head) { return head.getSize() >= 100000; }),
+              std::min (c.size, (size_t) 131072) },
+        };
 
-        // (The framework's comparison of two empty blocks hands memcmp null pointers.)
-        if (c.size > 0)
+        for (const auto& [read, size] : reads)
         {
-            EXPECT_EQ (read.data, patterned (c.size));
+            EXPECT_EQ (read.outcome, c.outcome);
+            ASSERT_EQ (read.data.getSize(), size);
+
+            // (The framework's comparison of two empty blocks hands memcmp null pointers.)
+            if (size > 0)
+            {
+                EXPECT_EQ (read.data, patterned (size));
+            }
         }
     }
 

@@ -1,8 +1,11 @@
 // Preparing banks ahead of the model: a load takes exactly the bank it would
 // have read and indexed, each bank prepared ahead is taken once, and what is
-// not taken is dropped.
+// not taken is dropped. A record read ahead from its bank's first bytes is
+// the record the whole bank gives, whatever the bank file holds.
+#include "fixtures/BankTextBuilder.h"
 #include "library/BankPreload.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "library/WorkerGroup.h"
 #include "model/NV3Class.h"
 #include "support/TempHome.h"
@@ -52,6 +55,25 @@ namespace
     bool take (int typeCode, ObjBankData& bank)
     {
         return BankPreload::take (typeCode, bank);
+    }
+
+    // (The framework's comparison of two empty blocks hands memcmp null pointers.)
+    void expectSameBytes (const juce::MemoryBlock& found, const juce::MemoryBlock& expected)
+    {
+        ASSERT_EQ (found.getSize(), expected.getSize());
+
+        if (! expected.isEmpty())
+        {
+            EXPECT_EQ (found, expected);
+        }
+    }
+
+    // Bytes that hold no tag.
+    juce::MemoryBlock filler (size_t size)
+    {
+        juce::MemoryBlock bytes (size);
+        bytes.fillWith ('.');
+        return bytes;
     }
 }
 
@@ -104,6 +126,76 @@ TEST (BankPreload, FinishDropsWhatWasNotTakenAndAStartDropsAnEarlierOne)
 
     BankPreload::finish();
     EXPECT_FALSE (take (intonation, bank));
+}
+
+TEST (BankPreload, ARecordReadAheadIsTheRecordOfTheWholeBankWhateverTheFileHolds)
+{
+    constexpr int setups = 155;
+    using fixtures::makeNamedBody;
+    const auto inOrder = [] (size_t fillerBefore)
+    {
+        return fixtures::BankTextBuilder (setups).addRawBytes (filler (fillerBefore)).addRecord (1, makeNamedBody ("One", 300))
+            .addRecord (2, makeNamedBody ("Two", 200)).addRecord (3, makeNamedBody ("Three", 100)).build().text;
+    };
+    // Where the first piece read (64 KiB) ends inside record 2's opening tag.
+    const auto tagCutByFirstPiece = [&inOrder]
+    {
+        const auto placed = fixtures::BankTextBuilder (setups).addRecord (1, makeNamedBody ("One", 300)).build();
+        return inOrder ((size_t) (65536 - 5 - placed.text.getSize()) + 10);
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::function<void (const juce::File&)> make;
+        bool noted;
+    };
+
+    const auto userBank = [] (juce::MemoryBlock text)
+    {
+        return [text] (const juce::File& file) { ASSERT_TRUE (file.replaceWithData (text.getData(), text.getSize())); };
+    };
+
+    const Case cases[] = {
+        { "records in order", userBank (inOrder (0)), false },
+        { "record 1 past the first piece", userBank (inOrder (200000)), false },
+        { "record 2's tag cut by the first piece", userBank (tagCutByFirstPiece()), false },
+        // (Past the first piece too, so that the first bytes are not the whole file.)
+        { "record 2 missing", userBank (fixtures::BankTextBuilder (setups).addRecord (1, makeNamedBody ("One", 300))
+                                            .addRecord (3, makeNamedBody ("Three", 100))
+                                            .addRawBytes (filler (200000)).addRecord (2, makeNamedBody ("Two", 200))
+                                            .build().text), false },
+        { "records out of order", userBank (fixtures::BankTextBuilder (setups).addRecord (2, makeNamedBody ("Two", 200))
+                                                .addRecord (1, makeNamedBody ("One", 300))
+                                                .addRecord (3, makeNamedBody ("Three", 100))
+                                                .addRawBytes (filler (200000)).build().text), false },
+        { "no records", userBank (filler (100000)), false },
+        { "no user file: the factory bank", [] (const juce::File&) {}, false },
+        { "a folder: noted, the factory bank", [] (const juce::File& file) { ASSERT_TRUE (file.createDirectory().wasOk()); },
+          true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TempHome home;
+        UnreadUserFiles::clear();
+        const auto file = FileMan::getUserBankFile (setups);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        c.make (file);
+
+        BankPreload::start ({}, 1, { { setups, 1 } });
+        BankPreload::RecordRead record;
+        ASSERT_TRUE (BankPreload::takeRecord ({ setups, 1 }, record));
+        BankPreload::finish();
+        EXPECT_EQ (UnreadUserFiles::contains (file), c.noted);
+
+        const auto whole = loadedDirectly (setups);
+        expectSameBytes (record.bytes, whole.copyRecord (1));
+        EXPECT_EQ (record.length, whole.getRecordLength (1));
+    }
+
+    UnreadUserFiles::clear();
 }
 
 TEST (WorkerGroup, RunsEveryTaskOnceWhateverTheThreadCount)

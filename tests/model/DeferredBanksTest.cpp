@@ -2,6 +2,7 @@
 // banks: each is present, and exactly as a start-up that read it at once
 // leaves it, when a page, a transfer or the writing at quit first needs it.
 #include "ModelFixture.h"
+#include "fixtures/ProgramRecordBuilder.h"
 #include "fixtures/SetupBuilder.h"
 #include "library/BankPreload.h"
 #include "library/FileMan.h"
@@ -12,7 +13,7 @@
 namespace
 {
     constexpr int programs = 138, setups = 155, fxChains = 156, setupInfo = 160, keyMaps = 133;
-    const juce::Array<int> deferredKinds { 103, keyMaps, setups, setupInfo, 163, 164, 168 };
+    const juce::Array<int> deferredKinds { 103, keyMaps, programs, setups, setupInfo, 163, 164, 168 };
 
     void writeUserBank (int typeCode, const std::map<int, juce::MemoryBlock>& records)
     {
@@ -42,8 +43,16 @@ namespace
         EXPECT_EQ (found.getChangeCount(), expected.getChangeCount());
     }
 
-    // User files for two deferred kinds (the rest come from the factory) and
-    // a setup 1 of its own, so that the current setup shows where it came from.
+    juce::MemoryBlock programNamed (const juce::String& name)
+    {
+        fixtures::ProgramShape shape;
+        shape.name = name;
+        return fixtures::buildProgram (shape).bytes;
+    }
+
+    // User files for three deferred kinds (the rest come from the factory)
+    // with a setup 1 and a program 1 of their own, so that the current setup
+    // and the channels' programs show where they came from.
     class DeferredBanksTest : public ModelTest
     {
     protected:
@@ -51,6 +60,7 @@ namespace
         {
             writeUserBank (setups, { { 1, setupNamed ("First Setup") }, { 2, setupNamed ("Second Setup") } });
             writeUserBank (keyMaps, { { 3, fixtures::makeNamedBody ("Stretch", 80) } });
+            writeUserBank (programs, { { 1, programNamed ("First Program") }, { 2, programNamed ("Second Program") } });
         }
 
         void TearDown() override { BankPreload::finish(); }
@@ -78,13 +88,18 @@ TEST_F (DeferredBanksTest, FirstScreenIsBuiltFromTheBanksReadAheadAndSetupOneAlo
     const auto atOnce = startReadingAtOnce();
 
     EXPECT_EQ (late->store.listDeferredBanks(), deferredKinds);
-    for (auto typeCode : { programs, fxChains })
-        expectSameBank (bankOf (*late, typeCode), bankOf (*atOnce, typeCode));
+    expectSameBank (bankOf (*late, fxChains), bankOf (*atOnce, fxChains));
 
     EXPECT_EQ (late->store.multi->data, setupNamed ("First Setup"));
     EXPECT_EQ (late->store.multi->data, atOnce->store.multi->data);
+    EXPECT_EQ (late->store.programEdits[0]->data, programNamed ("First Program"));
     for (int channel = 0; channel < 16; ++channel)
+    {
         EXPECT_EQ (late->store.programEdits[channel]->data, atOnce->store.programEdits[channel]->data) << channel;
+        EXPECT_EQ (late->store.programEdits[channel]->vptData->program.names,
+                   atOnce->store.programEdits[channel]->vptData->program.names) << channel;
+    }
+    EXPECT_EQ (late->parameterTable.value.getAll(), atOnce->parameterTable.value.getAll());
 
     // The next model built without reading ahead defers nothing.
     EXPECT_TRUE (startReadingAtOnce()->store.listDeferredBanks().isEmpty());
