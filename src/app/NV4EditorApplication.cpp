@@ -69,9 +69,13 @@ void NV4EditorApplication::initialise (const juce::String&)
     // A run killed while writing leaves its temporary files; none is in use now.
     AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
 
-    StartupPreload preload;
-
+    // The window comes before the workers: creating it, the framework forks a
+    // helper process (it asks gsettings for the desktop theme) and waits for
+    // it. Begun beside that, the workers' fresh memory was copied for the
+    // fork and faulted again page by page, and the helper shared the cores
+    // with them: the window came 40-50 ms later than without them.
     auto window = std::make_unique<MainWindow> (getApplicationName());
+    StartupPreload preload;
     preload.waitForModelPicturesAndFonts();
     processor = createProcessor();
     window->processor = processor;

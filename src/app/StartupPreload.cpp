@@ -31,10 +31,15 @@ namespace
         return tasks;
     }
 
+    // The font list first: beside the largest picture it takes about as
+    // long, where after the other pictures it ended last.
     std::vector<WorkerGroup::Task> modelPictureAndFontTasks()
     {
-        auto tasks = decodingTasks (StartupPreload::getModelPictureNames());
-        tasks.push_back ([] { juce::Font::findAllTypefaceNames(); });
+        std::vector<WorkerGroup::Task> tasks { [] { juce::Font::findAllTypefaceNames(); } };
+
+        for (auto& task : decodingTasks (StartupPreload::getModelPictureNames()))
+            tasks.push_back (std::move (task));
+
         return tasks;
     }
 

@@ -9,8 +9,9 @@
 class MidiCntrState;
 
 // Start-up work that would otherwise wait for the message thread, begun on
-// worker threads while that thread opens the display and creates the window:
-// the banks the first screen needs are read and indexed, the pictures that
+// worker threads once the window exists, while that thread builds the model
+// and the main component: the banks the first screen needs are read and
+// indexed (of two only a record each), the pictures that
 // the model and the first screen take are decoded into the image cache, and
 // the installed fonts are listed (the first text drawn would do it). The
 // model's other banks are read after the first screen. Nothing here changes
