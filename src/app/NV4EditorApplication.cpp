@@ -9,6 +9,7 @@
 #include "library/FileMan.h"
 #include "library/Lib_Manager_Comp.h"
 #include "library/UserBankWriter.h"
+#include "performance/ChMixerComp.h"
 
 namespace
 {
@@ -76,15 +77,18 @@ void NV4EditorApplication::initialise (const juce::String&)
     // with them: the window came 40-50 ms later than without them.
     auto window = std::make_unique<MainWindow> (getApplicationName());
     StartupPreload preload;
-    preload.waitForModelPicturesAndFonts();
+    preload.waitForModelPictures();
     processor = createProcessor();
     window->processor = processor;
-    window->onFirstPaint = [this] { StartupPreload::startReadingDeferredBanks (processor->model); };
 
-    preload.waitForScreenPictures();
+    preload.waitForFontsAndScreenPictures();
     auto* mainComp = new MainComp (processor);
     window->setContentOwned (mainComp, false);
     mainComp->mainWindow = window.get();
+    window->onFirstPaint = [this, mixer = juce::Component::SafePointer<ChMixerComp> (mainComp->mixer)]
+    {
+        StartupPreload::startAfterFirstScreen (processor->model, mixer.getComponent());
+    };
 
     window->setTitleBarHeight (0);
     window->setResizable (true, false);

@@ -3,8 +3,8 @@
 #include "app/AboutPanel.h"
 #include "library/BankPreload.h"
 #include "model/MidiCntrState.h"
+#include "performance/ChMixerComp.h"
 #include "widgets/EmbeddedImages.h"
-#include "widgets/FeelAndLook.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -14,10 +14,11 @@ namespace
     constexpr int bankThreads = 2;
     constexpr int deferredBankThreads = 1;
 
-    // How long after the first paint the deferred banks start: the frame
-    // reaches the display and the first events are handled before 12 MB of
-    // banks are read beside them. A reader that needs one sooner reads it.
-    constexpr int deferredBanksDelayMs = 250;
+    // How long after the first paint the deferred work starts: the frame
+    // reaches the display and the first events are handled before 20 MB of
+    // banks and pictures are made beside them. A reader that needs one
+    // sooner makes it.
+    constexpr int deferredWorkDelayMs = 250;
     constexpr int modelPictureThreads = 2;
     constexpr int screenPictureThreads = 2;
 
@@ -31,59 +32,61 @@ namespace
         return tasks;
     }
 
-    // The font list first: beside the largest picture it takes about as
-    // long, where after the other pictures it ended last.
-    std::vector<WorkerGroup::Task> modelPictureAndFontTasks()
+    // The font list first: the first text drawn waits for it.
+    std::vector<WorkerGroup::Task> fontAndScreenPictureTasks()
     {
         std::vector<WorkerGroup::Task> tasks { [] { juce::Font::findAllTypefaceNames(); } };
 
-        for (auto& task : decodingTasks (StartupPreload::getModelPictureNames()))
+        for (auto& task : decodingTasks (StartupPreload::getScreenPictureNames()))
             tasks.push_back (std::move (task));
 
         return tasks;
-    }
-
-    std::vector<WorkerGroup::Task> screenPictureTasks()
-    {
-        return decodingTasks (StartupPreload::getScreenPictureNames());
     }
 }
 
 StartupPreload::StartupPreload()
 {
     MidiCntrState::startReadingStartupBanks (bankThreads);
-    modelPicturesAndFonts = std::make_unique<WorkerGroup> (modelPictureAndFontTasks(), modelPictureThreads);
-    screenPictures = std::make_unique<WorkerGroup> (screenPictureTasks(), screenPictureThreads);
+    ChMixerComp::drawNextBackgroundLater (true);
+    modelPictures = std::make_unique<WorkerGroup> (decodingTasks (getModelPictureNames()), modelPictureThreads);
+    fontsAndScreenPictures = std::make_unique<WorkerGroup> (fontAndScreenPictureTasks(), screenPictureThreads);
 }
 
 StartupPreload::~StartupPreload()
 {
-    modelPicturesAndFonts.reset();
-    screenPictures.reset();
+    modelPictures.reset();
+    fontsAndScreenPictures.reset();
     BankPreload::finish();
+    ChMixerComp::drawNextBackgroundLater (false);
 }
 
-void StartupPreload::startReadingDeferredBanks (MidiCntrState& model)
+void StartupPreload::startAfterFirstScreen (MidiCntrState& model, ChMixerComp* mixer)
 {
-    juce::Timer::callAfterDelay (deferredBanksDelayMs,
-                                 [&model] { model.startReadingDeferredBanks (deferredBankThreads); });
+    juce::Timer::callAfterDelay (deferredWorkDelayMs, [&model, mixer = juce::Component::SafePointer<ChMixerComp> (mixer)]
+    {
+        if (mixer != nullptr)
+            mixer->startDrawingBackground();
+
+        model.startReadingDeferredBanks (deferredBankThreads);
+    });
 }
 
-void StartupPreload::waitForModelPicturesAndFonts()
+void StartupPreload::waitForModelPictures()
 {
-    modelPicturesAndFonts->join();
+    modelPictures->join();
 }
 
-void StartupPreload::waitForScreenPictures()
+void StartupPreload::waitForFontsAndScreenPictures()
 {
-    screenPictures->join();
+    fontsAndScreenPictures->join();
 }
 
 const juce::StringArray& StartupPreload::getModelPictureNames()
 {
-    // The resource pictures and the skin, the largest first.
+    // The resource pictures and the skin, the largest first; not the large knob, which the
+    // first screen does not draw (OrbResor::getKnobLarge).
     static const juce::StringArray names {
-        "res_knob_large.png", "res_bar_1440x78.png", "skin_texture.png", "skin_panel_texture.png", "skin_strip.png",
+        "res_bar_1440x78.png", "skin_texture.png", "skin_panel_texture.png", "skin_strip.png",
         "res_fader_caps.png", "res_knob_small.png", "res_slot_a.png", "res_slot_b.png", "res_scale_a.png",
         "res_scale_b.png", "res_box_200x22.png", "res_box_end.png", "res_label_113x17.png", "res_grid_48x48.png",
         "res_dot_8x4.png", "res_page_thumb.png"
@@ -94,12 +97,12 @@ const juce::StringArray& StartupPreload::getModelPictureNames()
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()
 {
-    // The main component, its app bar, the keyboard panel, the mixer built hidden and the About
-    // panel, roughly the largest first.
+    // The main component, its app bar, the keyboard panel, the mixer built hidden (its
+    // background's pictures come with the background) and the About panel, roughly the
+    // largest first.
     static const juce::StringArray names = []
     {
         juce::StringArray screen { AboutPanel::aboutPictureName, "wheel_strip.png", "category_pictures.png" };
-        screen.addArray (FeelAndLook::getMixerImageNames());
         screen.addArray ({
             "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png", "wintool_strip_lit.png",
             "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png", "octave_strip.png",

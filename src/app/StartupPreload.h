@@ -6,36 +6,40 @@
 
 #include <memory>
 
+class ChMixerComp;
 class MidiCntrState;
 
 // Start-up work that would otherwise wait for the message thread, begun on
 // worker threads once the window exists, while that thread builds the model
 // and the main component: the banks the first screen needs are read and
-// indexed (of two only a record each), the pictures that
-// the model and the first screen take are decoded into the image cache, and
-// the installed fonts are listed (the first text drawn would do it). The
-// model's other banks are read after the first screen. Nothing here changes
-// what start-up builds; the steps that follow only find their input ready.
+// indexed (of two only a record each), the pictures that the model and the
+// first screen take are decoded into the image cache, and the installed
+// fonts are listed (the first text drawn would do it). The model's other
+// banks are read and the mixer's background is drawn after the first
+// screen. Nothing here changes what start-up builds; the steps that follow
+// only find their input ready.
 class StartupPreload
 {
 public:
     StartupPreload();
 
-    // Waits for the workers; drops banks the model did not take.
+    // Waits for the workers; drops banks the model did not take, and a mixer
+    // built after it draws its background at once again.
     ~StartupPreload();
 
-    // Waits for the model's pictures and the font list. Call before the model
-    // is built and before anything on the message thread draws text.
-    void waitForModelPicturesAndFonts();
+    // Waits for the model's pictures. Call before the model is built.
+    void waitForModelPictures();
 
-    // Waits for the pictures of the main component, its panels and the
-    // About panel. Call before the main component is built.
-    void waitForScreenPictures();
+    // Waits for the font list and the pictures of the main component, its
+    // panels and the About panel. Call before the main component is built
+    // and before anything on the message thread draws text.
+    void waitForFontsAndScreenPictures();
 
-    // Starts reading the banks the model deferred at start-up, a moment
-    // later, from the message loop. Call after the first screen is drawn;
-    // readers that need a bank sooner read it then.
-    static void startReadingDeferredBanks (MidiCntrState& model);
+    // Starts what start-up left until the first screen is on the display, a
+    // moment later, from the message loop: drawing the mixer's background
+    // and reading the banks the model deferred. Call after the first screen
+    // is drawn; readers that need them sooner start them then.
+    static void startAfterFirstScreen (MidiCntrState& model, ChMixerComp* mixer);
 
     // The pictures decoded ahead, each a name of the embedded image set (the
     // About picture is carried at the size its panel draws it).
@@ -43,7 +47,7 @@ public:
     static const juce::StringArray& getScreenPictureNames();
 
 private:
-    std::unique_ptr<WorkerGroup> modelPicturesAndFonts, screenPictures;
+    std::unique_ptr<WorkerGroup> modelPictures, fontsAndScreenPictures;
 
     JUCE_DECLARE_NON_COPYABLE (StartupPreload)
 };

@@ -114,16 +114,16 @@ namespace BankPreload
 
     void start (const juce::Array<int>& typeCodes, int threadCount, const std::vector<RecordWanted>& records)
     {
-        std::vector<PendingBank> entries (records.size());
+        // The whole banks first: a record reads only the first bytes of its bank.
+        auto entries = bankEntries (typeCodes);
 
-        for (size_t i = 0; i < records.size(); ++i)
+        for (auto& record : records)
         {
-            entries[i].typeCode = records[i].typeCode;
-            entries[i].recordId = juce::jmax (1, records[i].id);
-        }
-
-        for (auto& entry : bankEntries (typeCodes))
+            PendingBank entry;
+            entry.typeCode = record.typeCode;
+            entry.recordId = juce::jmax (1, record.id);
             entries.push_back (std::move (entry));
+        }
 
         startEntries (std::move (entries), threadCount);
     }

@@ -29,8 +29,8 @@ namespace BankPreload
         int length = 0;
     };
 
-    // As start, with single records read ahead as well, first: of each
-    // record's bank only the first bytes that settle the record are read
+    // As start, with single records read ahead as well: of each record's
+    // bank only the first bytes that settle the record are read
     // (NV3Class::readBankTextHead) and indexed on a worker, and dropped there.
     void start (const juce::Array<int>& typeCodes, int threadCount, const std::vector<RecordWanted>& records);
 

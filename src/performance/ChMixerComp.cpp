@@ -9,9 +9,15 @@
 #include "performance/Vu_Meter.h"
 #include "widgets/OrbCont.h"
 
+#include <atomic>
+#include <utility>
+
 namespace
 {
     constexpr int pageWidth = 944, pageHeight = 682;
+
+    // Set by drawNextBackgroundLater, taken by the next mixer built.
+    std::atomic<bool> drawBackgroundLater { false };
     constexpr int backgroundWidth = 984;
     constexpr int stripWidth = 58, stripHeight = 570, stripPitch = 61, stripTop = 88;
     constexpr int headerHeight = 88;
@@ -116,13 +122,12 @@ ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
     : processor (owner),
       background (juce::Image::ARGB, backgroundWidth, pageHeight, true)
 {
-    // The page is built hidden at start-up: its images are loaded here, and
-    // its background is drawn on a worker meanwhile, so that neither start-up
-    // nor the first show holds the message thread for it. The strips' faces
-    // are slices of the same pixels; nothing draws them before the worker
-    // ends (paint, showing and getBackground wait for it).
-    processor->model.feelAndLook.loadMixerImages();
-    const auto stripFace = renderStripFace();
+    // The page is built hidden at start-up: its background, with the images
+    // it is made of, is drawn on a worker, so that neither start-up nor the
+    // first show holds the message thread for it. The strips' faces are
+    // slices of the same pixels; nothing draws them before the worker ends
+    // (paint, showing and getBackground wait for it).
+    stripFace = renderStripFace();
     createHeader();
 
     for (int channel = 0; channel < stripCount; ++channel)
@@ -130,12 +135,15 @@ ChMixerComp::ChMixerComp (ZephynAudioProcessor* owner)
 
     bindControls();
     setSize (pageWidth, pageHeight);
-    backgroundDrawing = std::async (std::launch::async, [this, stripFace] { renderBackground (stripFace); });
+
+    if (! drawBackgroundLater.exchange (false))
+        startDrawingBackground();
 }
 
 ChMixerComp::~ChMixerComp()
 {
-    waitForBackground();
+    if (backgroundDrawing.valid())
+        backgroundDrawing.get();
 
     while (! strips.isEmpty())
         strips.removeLast();
@@ -160,8 +168,23 @@ const juce::Image& ChMixerComp::getBackground()
     return background;
 }
 
+void ChMixerComp::drawNextBackgroundLater (bool later)
+{
+    drawBackgroundLater = later;
+}
+
+void ChMixerComp::startDrawingBackground()
+{
+    if (std::exchange (backgroundStarted, true))
+        return;
+
+    backgroundDrawing = std::async (std::launch::async, [this] { renderBackground(); });
+}
+
 void ChMixerComp::waitForBackground()
 {
+    startDrawingBackground();
+
     if (backgroundDrawing.valid())
         backgroundDrawing.get();
 }
@@ -169,10 +192,13 @@ void ChMixerComp::waitForBackground()
 // The whole look of the page in one image; each strip shows its own slice of
 // it, so nothing here is drawn again. Runs on a worker: it draws images and
 // gradients only (the strip face, with its text, is drawn by the caller) and
-// reads skin images that were loaded before.
-void ChMixerComp::renderBackground (const juce::Image& stripFace)
+// loads the skin's mixer images first. It decodes the large knob that the
+// strips draw as well, so that their first paint finds it.
+void ChMixerComp::renderBackground()
 {
-    const auto& skin = processor->model.feelAndLook;
+    processor->model.orbResor.getKnobLarge();
+    auto& skin = processor->model.feelAndLook;
+    skin.loadMixerImages();
     juce::Graphics g (background);
 
     paintFrame (g, skin);

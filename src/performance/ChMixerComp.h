@@ -61,6 +61,15 @@ public:
     // The whole look of the page; waits for its drawing to end.
     const juce::Image& getBackground();
 
+    // The background is drawn on a worker, started by the constructor; with
+    // later set, the next mixer built leaves it to startDrawingBackground or
+    // to its first show, paint or getBackground, whichever comes first.
+    // Start-up sets it while it builds the first screen, so that the drawing
+    // waits until that screen is on the display instead of sharing the cores
+    // with it.
+    static void drawNextBackgroundLater (bool later);
+    void startDrawingBackground();
+
     ZephynAudioProcessor* processor;
     bool shown = false;
     juce::Rectangle<int> savedBounds;
@@ -72,14 +81,15 @@ public:
 
 private:
     void waitForBackground();
-    void renderBackground (const juce::Image& stripFace);
+    void renderBackground();
     void createHeader();
     void createStrip (int channel, const juce::Image& stripFace);
     void bindControls();
     void queueRequest (int number, int channel);
 
-    juce::Image background;
+    juce::Image background, stripFace;
     std::future<void> backgroundDrawing;
+    bool backgroundStarted = false;
     MixButt* header = nullptr;
     juce::OwnedArray<Mixer_Channel> strips;
     int boundControlCount = 0;

@@ -45,7 +45,7 @@ namespace ControlPainting
         g.drawImage (images.knobBackground, (int) ((float) (x0 + 6) * s), backgroundY,
                      (int) (47.0f * s), (int) (47.0f * s), 0, 0, 47, 47);
         g.setColour (juce::Colours::black);
-        g.drawImage (images.knobLarge, (int) ((float) x0 * s), stripY, (int) (54.0f * s), (int) (54.0f * s),
+        g.drawImage (images.getKnobLarge(), (int) ((float) x0 * s), stripY, (int) (54.0f * s), (int) (54.0f * s),
                      frame * 108, 0, 108, 108);
     }
 

@@ -108,15 +108,17 @@ const juce::StringArray& FeelAndLook::getMixerImageNames()
     return names;
 }
 
+// Any thread: the mixer loads them on the worker that draws its background,
+// while another page may ask for them on the message thread.
 void FeelAndLook::loadMixerImages()
 {
-    if (mixerImagesLoaded)
-        return;
+    std::call_once (mixerImagesOnce, [this]
+    {
+        for (int i = 0; i < mixerImageCount; ++i)
+            mixerImages[i] = getEmbeddedImage (getMixerImageNames()[i]);
 
-    for (int i = 0; i < mixerImageCount; ++i)
-        mixerImages[i] = getEmbeddedImage (getMixerImageNames()[i]);
-
-    mixerImagesLoaded = true;
+        mixerImagesLoaded = true;
+    });
 }
 
 void FeelAndLook::drawFrame (juce::Graphics& g, int x, int y, int w, int h)

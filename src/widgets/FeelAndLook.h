@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
+#include <mutex>
+
 // The skin: the textures and painters of the application's dark, textured
 // look. One instance lives in the model and is never shown; pages call its
 // painters from their own paint. Textures are stored at twice the drawn size:
@@ -33,7 +36,8 @@ public:
     bool areFrameImagesLoaded() const noexcept          { return frameLoaded; }
 
     // The mixer page's fourteen images; only that page reads them. Decoded on
-    // the first call, the same images afterwards.
+    // the first call, from any thread (a call meanwhile waits for it), the
+    // same images afterwards.
     enum MixerImage
     {
         mixerTexture, mixerEdgeBottom, mixerEdgeLeft, mixerEdgeRight, mixerEdgeTop,
@@ -44,7 +48,7 @@ public:
 
     void loadMixerImages();
     static const juce::StringArray& getMixerImageNames();
-    bool areMixerImagesLoaded() const noexcept                  { return mixerImagesLoaded; }
+    bool areMixerImagesLoaded() const noexcept                  { return mixerImagesLoaded.load(); }
     const juce::Image& getMixerImage (MixerImage which) const   { return mixerImages[which]; }
 
 private:
@@ -56,7 +60,8 @@ private:
     juce::Image cornerTopLeft, cornerTopRight, cornerBottomRight, cornerBottomLeft;
     juce::Image edgeTop, edgeBottom, edgeLeft, edgeRight;
     juce::Image mixerImages[mixerImageCount];
-    bool mixerImagesLoaded = false;
+    std::once_flag mixerImagesOnce;
+    std::atomic<bool> mixerImagesLoaded { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

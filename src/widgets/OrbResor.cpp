@@ -11,7 +11,6 @@ OrbResor::OrbResor()
       valueBox (getEmbeddedImage ("res_box_200x22.png")),
       valueBoxEnd (getEmbeddedImage ("res_box_end.png")),
       labelBar (getEmbeddedImage ("res_label_113x17.png")),
-      knobLarge (getEmbeddedImage ("res_knob_large.png")),
       knobBackground (getEmbeddedImage ("res_grid_48x48.png")),
       knobSmall (getEmbeddedImage ("res_knob_small.png")),
       dot (getEmbeddedImage ("res_dot_8x4.png")),
@@ -22,8 +21,16 @@ OrbResor::OrbResor()
 
 OrbResor::~OrbResor() = default;
 
+const juce::Image& OrbResor::getKnobLarge() const
+{
+    std::call_once (knobLargeOnce, [this] { knobLarge = getEmbeddedImage ("res_knob_large.png"); });
+    return knobLarge;
+}
+
 juce::Array<juce::Image*> OrbResor::getAllImages()
 {
+    getKnobLarge();
+
     return { &fullWidthBar, &slotA, &slotB, &scaleA, &scaleB, &valueBox, &valueBoxEnd,
              &labelBar, &knobLarge, &knobBackground, &knobSmall, &dot, &pageThumbnail, &faderCaps };
 }

@@ -30,7 +30,7 @@ TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
     std::unique_ptr<MidiCntrState> preloaded;
     {
         StartupPreload preload;
-        preload.waitForModelPicturesAndFonts();
+        preload.waitForModelPictures();
         preloaded = std::make_unique<MidiCntrState> (ports);
     }
 

@@ -307,7 +307,7 @@ TEST_F (OrbContTest, PaintsTheKnobFrameTheLampAlphaAndTheDrawbarLift)
     const auto reference = WidgetTest::paintWith (70, 80, [this] (juce::Graphics& g)
     {
         g.drawImage (images.knobBackground, 14, 20, 47, 47, 0, 0, 47, 47);
-        g.drawImage (images.knobLarge, 8, 10, 54, 54, 32 * 108, 0, 108, 108);
+        g.drawImage (images.getKnobLarge(), 8, 10, 54, 54, 32 * 108, 0, 108, 108);
     });
     EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (knob), { 8, 14, 54, 44 }, reference, { 8, 14 }, 3));
 
