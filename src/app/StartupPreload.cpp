@@ -97,12 +97,13 @@ const juce::StringArray& StartupPreload::getModelPictureNames()
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()
 {
-    // The main component, its app bar, the keyboard panel, the mixer built hidden (its
-    // background's pictures come with the background) and the About panel, roughly the
-    // largest first.
+    // The main component, its app bar, the keyboard panel, the mixer built hidden and the
+    // About panel, roughly the largest first; not those of the mixer's background (they come
+    // with the background), nor the wheels' film strip and the category pictures, which
+    // their first paint takes.
     static const juce::StringArray names = []
     {
-        juce::StringArray screen { AboutPanel::aboutPictureName, "wheel_strip.png", "category_pictures.png" };
+        juce::StringArray screen { AboutPanel::aboutPictureName };
         screen.addArray ({
             "iimage_bar.png", "logo_wordmark.png", "footer_strip.png", "wintool_strip.png", "wintool_strip_lit.png",
             "iimage_strip.png", "iimage_strip_piece.png", "iimage_bar_piece.png", "octave_strip.png",

@@ -19,8 +19,7 @@ NameSlot::NameSlot (int slotMode, int slotChannel)
     : channel (slotChannel),
       mode (slotMode),
       categoryFace (getEmbeddedImage ("slot_category.png")),
-      programFace (getEmbeddedImage ("slot_program.png")),
-      pictureSheet (getEmbeddedImage ("category_pictures.png"))
+      programFace (getEmbeddedImage ("slot_program.png"))
 {
     // Both faces are translucent: marked opaque, the slot would be drawn over
     // its own last picture at every repaint and darken with each click.
@@ -107,6 +106,11 @@ void NameSlot::paintProgramSlot (juce::Graphics& g)
     g.setColour (juce::Colour (0xffd3ecf0));
     drawLeft (g, nameLine1, 11.0f, 6, 16, 148, 13);
     drawLeft (g, nameLine2, 11.0f, 6, 27, 148, 13);
+
+    // Taken at the first paint: 2 MB that the first screen, which shows no
+    // slot, does without.
+    if (! pictureSheet.isValid())
+        pictureSheet = getEmbeddedImage ("category_pictures.png");
 
     const int cell = pictureCell (category, variant);
     g.setColour (juce::Colours::black);

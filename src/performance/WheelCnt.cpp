@@ -6,7 +6,6 @@ WheelCnt::WheelCnt (int initialValue, bool springsBack)
     : springBack (springsBack)
 {
     setOpaque (true);
-    filmStrip = getEmbeddedImage ("wheel_strip.png");
     storeValue (clampToRange (initialValue));
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
@@ -74,6 +73,11 @@ void WheelCnt::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDe
 
 void WheelCnt::paint (juce::Graphics& g)
 {
+    // Taken at the first paint: 2.4 MB that the first screen, which shows no
+    // wheel, does without.
+    if (! filmStrip.isValid())
+        filmStrip = getEmbeddedImage ("wheel_strip.png");
+
     g.fillAll (juce::Colour (0xff0e0d0d));
     g.drawImage (filmStrip, 0, 0, drawingWidth, drawingHeight,
                  1 + framePitch * frame, 0, frameWidth, frameHeight);
