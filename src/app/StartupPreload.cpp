@@ -10,8 +10,13 @@
 
 namespace
 {
-    // The setup bank (for setup 1's record) on one, programs and FX chains on the other.
-    constexpr int bankThreads = 2;
+    // Four workers in all: the FX-chain bank and the first bytes of the program and setup
+    // banks on one, the model's pictures on one, the font list and the screen's pictures on
+    // two. Six (two on each) measured slower: the workers' page faults contend with each
+    // other and with the message thread.
+    constexpr int bankThreads = 1;
+    constexpr int modelPictureThreads = 1;
+    constexpr int screenPictureThreads = 2;
     constexpr int deferredBankThreads = 1;
 
     // How long after the first paint the deferred work starts: the frame
@@ -19,8 +24,6 @@ namespace
     // banks and pictures are made beside them. A reader that needs one
     // sooner makes it.
     constexpr int deferredWorkDelayMs = 250;
-    constexpr int modelPictureThreads = 2;
-    constexpr int screenPictureThreads = 2;
 
     std::vector<WorkerGroup::Task> decodingTasks (const juce::StringArray& names)
     {
