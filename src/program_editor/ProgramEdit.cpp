@@ -19,22 +19,6 @@
 
 namespace
 {
-    struct ButtonSpec
-    {
-        const char* text;
-        int id;
-    };
-
-    // In button positions: EXIT first, then the five commands.
-    const ButtonSpec buttonTable[] = {
-        { "EXIT", ProgramEdit::exitId },
-        { "INFO", ProgramEdit::infoId },
-        { "ARP", ProgramEdit::arpId },
-        { "WRITE", ProgramEdit::writeId },
-        { "IMPORT LAYER", ProgramEdit::importLayerId },
-        { "PADS", ProgramEdit::padsId },
-    };
-
     constexpr juce::uint16 bandsChanged = 32;   // the program's common and FX bytes
     constexpr int lcdX = 40, lcdY = 4;
 }
@@ -57,15 +41,18 @@ ProgramEdit::ProgramEdit (ZephynAudioProcessor* processorToUse)
     addAndMakeVisible (layerList);
     layerList->addChangeListener (this);
 
-    // Only EXIT shows a pressed look.
-    for (const auto& controlRow : buttonTable)
-    {
-        auto* b = buttons.add (new OrbBut (controlRow.text, controlRow.id, OrbBut::flatAliasStyle, controlRow.id != exitId, 20, 12.0f));
-        addAndMakeVisible (b);
-        b->textColour = juce::Colour (0xffffffff);
-        b->setLed (false);
-        b->addListener (this);
-    }
+    // In button positions: EXIT first, then the five commands.
+    const auto commands = ProgramPageParts::addCommandButtons (*this,
+                                                               { { "EXIT", exitId },
+                                                                 { "INFO", infoId },
+                                                                 { "ARP", arpId },
+                                                                 { "WRITE", writeId },
+                                                                 { "IMPORT LAYER", importLayerId },
+                                                                 { "PADS", padsId } },
+                                                               exitId, *this);
+
+    for (auto* b : commands)
+        buttons.add (b);
 
     lcd = ProgramPageParts::addDisplay (*this, lcdX, lcdY);
     ProgramPageParts::listenToChannelBuffers (model, *this, bufferCursors);
@@ -151,10 +138,7 @@ void ProgramEdit::resized()
     infoPanel->setBounds (left + 280, 37, 604, 20);
 
     // EXIT stays in front of everything, the panels opened later included.
-    auto* exit = buttons[exitPosition];
-    exit->setArea (getWidth() - 80, getHeight() - 60, 60, 36);
-    exit->setAlwaysOnTop (false);
-    exit->setAlwaysOnTop (true);
+    ProgramPageParts::placeExitInFront (*buttons[exitPosition], getWidth(), getHeight());
 }
 
 void ProgramEdit::paint (juce::Graphics& g)

@@ -19,6 +19,31 @@ bool ProgramPageParts::isOrganProgram (const juce::MemoryBlock& program)
     return RawBytes::holds (program, engineMarkByte) && RawBytes::u8 (program, engineMarkByte) == 'x';
 }
 
+juce::Array<OrbBut*> ProgramPageParts::addCommandButtons (juce::Component& page, std::initializer_list<Command> commands,
+                                                         int exitId, orbbutListener& listener)
+{
+    juce::Array<OrbBut*> buttons;
+
+    for (const auto& command : commands)
+    {
+        auto* b = new OrbBut (command.text, command.id, OrbBut::flatAliasStyle, command.id != exitId, 20, 12.0f);
+        page.addAndMakeVisible (b);
+        b->textColour = juce::Colour (0xffffffff);
+        b->setLed (false);
+        b->addListener (&listener);
+        buttons.add (b);
+    }
+
+    return buttons;
+}
+
+void ProgramPageParts::placeExitInFront (OrbBut& exit, int pageWidth, int pageHeight)
+{
+    exit.setArea (pageWidth - 80, pageHeight - 60, 60, 36);
+    exit.setAlwaysOnTop (false);
+    exit.setAlwaysOnTop (true);
+}
+
 LCD_Comp* ProgramPageParts::addDisplay (juce::Component& page, int x, int y)
 {
     auto* lcd = new LCD_Comp (LCD_Comp::smallKind, LCD_Comp::displayWidth, LCD_Comp::displayHeight);

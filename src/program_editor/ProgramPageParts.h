@@ -8,11 +8,28 @@ class Edit_Arp;
 class InfoDescClass;
 class LCD_Comp;
 class MidiCntrState;
+class OrbBut;
 class orbbutListener;
 
 // What the plain and the organ program editor pages build and do alike.
 namespace ProgramPageParts
 {
+    // A command of a page's button row: its label and button id.
+    struct Command
+    {
+        const char* text;
+        int id;
+    };
+
+    // The page's command buttons in the given order, shown children of the page
+    // with the listener attached; only EXIT shows a pressed look.
+    juce::Array<OrbBut*> addCommandButtons (juce::Component& page, std::initializer_list<Command> commands, int exitId,
+                                            orbbutListener& listener);
+
+    // EXIT in the page's lower right corner, in front of everything the page
+    // opens over itself later.
+    void placeExitInFront (OrbBut& exit, int pageWidth, int pageHeight);
+
     // Whether a program object is a tone-wheel organ program: byte 157 is 'x'.
     bool isOrganProgram (const juce::MemoryBlock& program);
 

@@ -18,20 +18,6 @@
 
 namespace
 {
-    struct ButtonSpec
-    {
-        const char* text;
-        int id;
-    };
-
-    // In button positions: EXIT first.
-    const ButtonSpec buttonTable[] = {
-        {"EXIT", ProgramTW7Edit::exitId},
-        {"INFO", ProgramTW7Edit::infoId},
-        {"ARP", ProgramTW7Edit::arpId},
-        {"WRITE", ProgramTW7Edit::writeId},
-    };
-
     constexpr int programParameterNumber = 11;
     constexpr juce::uint16 fxBandChanged = 32;
     constexpr int lcdX = 40, lcdY = 2;
@@ -62,17 +48,9 @@ ProgramTW7Edit::ProgramTW7Edit (ZephynAudioProcessor* processorToUse)
     addAndMakeVisible (drawbars);
     drawbars->addChangeListener (this);
 
-    // Only EXIT shows a pressed look.
-    for (const auto& item : buttonTable)
-    {
-        auto* b = new OrbBut (item.text, item.id, OrbBut::flatAliasStyle, item.id != exitId, 20, 12.0f);
-        addChildComponent (b);
-        buttons.add (b);
-        b->textColour = juce::Colour (0xffffffff);
-        b->setLed (false);
-        b->addListener (this);
-        b->setVisible (true);
-    }
+    // In button positions: EXIT first.
+    buttons = ProgramPageParts::addCommandButtons (
+        *this, {{"EXIT", exitId}, {"INFO", infoId}, {"ARP", arpId}, {"WRITE", writeId}}, exitId, *this);
 
     lcd = ProgramPageParts::addDisplay (*this, lcdX, lcdY);
     ProgramPageParts::listenToChannelBuffers (model, *this, bufferCursors);
@@ -151,10 +129,7 @@ void ProgramTW7Edit::resized()
     infoPanel->setBounds (left + 280, 37, 604, 20);
 
     // EXIT stays in front of everything, the arpeggiator editor included.
-    auto* exit = buttons[exitPosition];
-    exit->setArea (width - 80, getHeight() - 60, 60, 36);
-    exit->setAlwaysOnTop (false);
-    exit->setAlwaysOnTop (true);
+    ProgramPageParts::placeExitInFront (*buttons[exitPosition], width, getHeight());
 }
 
 void ProgramTW7Edit::paint (juce::Graphics& g)

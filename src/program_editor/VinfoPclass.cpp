@@ -49,6 +49,7 @@ VinfoPclass::VinfoPclass (MidiCntrState* modelToUse)
     addAndMakeVisible (grid);
     grid->setBounds (84, 56, 774, 540);
     grid->addChangeListener (this);
+    grid->setBackgroundDrawnByOwner (true);
 
     for (int i = 0; i < (int) std::size (buttonTable); ++i)
     {
@@ -115,9 +116,12 @@ void VinfoPclass::park()
 //==============================================================================
 void VinfoPclass::paint (juce::Graphics& g)
 {
-    // Nothing on the backdrop changes while the page keeps its size.
-    if (backdrop.getBounds() != getLocalBounds())
+    // Nothing on the backdrop changes while the page and its grid keep their places.
+    if (backdrop.getBounds() != getLocalBounds() || backdropGridBounds != grid->getBounds())
+    {
         backdrop = renderBackdrop();
+        backdropGridBounds = grid->getBounds();
+    }
 
     g.drawImageAt (backdrop, 0, 0);
 }
@@ -144,6 +148,13 @@ juce::Image VinfoPclass::renderBackdrop() const
     header ("Sub System", gx + x[2], w[2]);
     header ("Assigned to:", gx + x[3], w[3] + w[4]);
     header ("Entry Value", gx + x[5] - 10, 80);
+
+    if (grid->isBackgroundDrawnByOwner())
+    {
+        g.setOrigin (grid->getPosition());
+        grid->paintBackground (g);
+    }
+
     return image;
 }
 

@@ -67,6 +67,7 @@ public:
 
 private:
     juce::Image backdrop;
+    juce::Rectangle<int> backdropGridBounds;
 
     juce::Image renderBackdrop() const;
     void handleGridWords();

@@ -158,8 +158,8 @@ void vptGrid::paint (juce::Graphics& g)
     const auto w = getWidth(), h = getHeight();
     const auto right = columnX.getLast();
 
-    g.setColour (juce::Colour (0xe6000000));
-    g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+    if (!backgroundDrawnByOwner)
+        paintBackground (g);
 
     g.setColour (juce::Colours::white);
 
@@ -176,6 +176,12 @@ void vptGrid::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0x40000000));
     g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+}
+
+void vptGrid::paintBackground (juce::Graphics& g) const
+{
+    g.setColour (juce::Colour (0xe6000000));
+    g.drawImage (background, 0, 0, getWidth(), getHeight(), 0, 0, background.getWidth(), background.getHeight());
 }
 
 void vptGrid::paintRow (juce::Graphics& g, int k)

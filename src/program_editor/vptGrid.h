@@ -38,6 +38,14 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+
+    // The picture under the rows, at 0xe6 over whatever lies beneath the grid.
+    // An owner whose backdrop never changes beneath the grid draws this into
+    // that backdrop once and says so, which spares a blend over the whole grid
+    // on every paint; the pixels come out the same.
+    void paintBackground (juce::Graphics& g) const;
+    void setBackgroundDrawnByOwner (bool drawnByOwner) noexcept { backgroundDrawnByOwner = drawnByOwner; }
+    bool isBackgroundDrawnByOwner() const noexcept { return backgroundDrawnByOwner; }
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseDrag (const juce::MouseEvent& event) override;
     void mouseUp (const juce::MouseEvent& event) override;
@@ -65,6 +73,7 @@ private:
     void paintRow (juce::Graphics& g, int k);
 
     juce::Image background, thumb, scrollTrack, divider;
+    bool backgroundDrawnByOwner = false;
     juce::Font textFont{"Arial", 15.0f, juce::Font::bold};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)

@@ -295,3 +295,17 @@ TEST_F (VirtualParameterTableTest, ExitPostsTheCloseWordWithTheProgram)
         page->events.clearQuick();
     }
 }
+
+TEST_F (VirtualParameterTableTest, BackgroundDrawnIntoThePagesBackdropLooksAsTheGridDrawingItself)
+{
+    load (tableShape());
+    grid->selectedRow = 1;
+
+    VinfoPclass selfDrawn (model);
+    selfDrawn.grid->setBackgroundDrawnByOwner (false);
+    selfDrawn.showForChannel (channel, 1024, 768);
+    selfDrawn.grid->selectedRow = 1;
+
+    const auto expected = WidgetTest::paint (selfDrawn), actual = WidgetTest::paint (*page);
+    EXPECT_TRUE (WidgetTest::sameArea (expected, expected.getBounds(), actual, {}, 0));
+}
