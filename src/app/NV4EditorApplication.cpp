@@ -70,13 +70,15 @@ void NV4EditorApplication::initialise (const juce::String&)
     // A run killed while writing leaves its temporary files; none is in use now.
     AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
 
-    // The window comes before the workers: creating it, the framework forks a
-    // helper process (it asks gsettings for the desktop theme) and waits for
-    // it. Begun beside that, the workers' fresh memory was copied for the
-    // fork and faulted again page by page, and the helper shared the cores
-    // with them: the window came 40-50 ms later than without them.
-    auto window = std::make_unique<MainWindow> (getApplicationName());
+    // Only the bank reader comes before the window: creating it, the
+    // framework forks a helper process (it asks gsettings for the desktop's
+    // scale factor) and waits for it; the reader takes a core the message thread
+    // leaves idle meanwhile. Begun beside that, the picture workers' fresh
+    // memory was copied for the fork and faulted again page by page, and the
+    // helper shared the cores with them: the window came 40-50 ms later.
     StartupPreload preload;
+    auto window = std::make_unique<MainWindow> (getApplicationName());
+    preload.startPicturesAndFonts();
     preload.waitForModelPictures();
     processor = createProcessor();
     window->processor = processor;

@@ -11,9 +11,9 @@
 namespace
 {
     // Four workers in all: the FX-chain bank and the first bytes of the program and setup
-    // banks on one, the model's pictures on one, the font list and the screen's pictures on
-    // two. Six (two on each) measured slower: the workers' page faults contend with each
-    // other and with the message thread.
+    // banks on one, begun first; once the window exists, the model's pictures on one, the
+    // font list and the screen's pictures on two. Six (two on each) measured slower: the
+    // workers' page faults contend with each other and with the message thread.
     constexpr int bankThreads = 1;
     constexpr int modelPictureThreads = 1;
     constexpr int screenPictureThreads = 2;
@@ -50,6 +50,13 @@ namespace
 StartupPreload::StartupPreload()
 {
     MidiCntrState::startReadingStartupBanks (bankThreads);
+}
+
+void StartupPreload::startPicturesAndFonts()
+{
+    if (modelPictures != nullptr)
+        return;
+
     ChMixerComp::drawNextBackgroundLater (true);
     modelPictures = std::make_unique<WorkerGroup> (decodingTasks (getModelPictureNames()), modelPictureThreads);
     fontsAndScreenPictures = std::make_unique<WorkerGroup> (fontAndScreenPictureTasks(), screenPictureThreads);
@@ -76,11 +83,13 @@ void StartupPreload::startAfterFirstScreen (MidiCntrState& model, ChMixerComp* m
 
 void StartupPreload::waitForModelPictures()
 {
+    startPicturesAndFonts();
     modelPictures->join();
 }
 
 void StartupPreload::waitForFontsAndScreenPictures()
 {
+    startPicturesAndFonts();
     fontsAndScreenPictures->join();
 }
 

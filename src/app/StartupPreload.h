@@ -10,22 +10,27 @@ class ChMixerComp;
 class MidiCntrState;
 
 // Start-up work that would otherwise wait for the message thread, begun on
-// worker threads once the window exists, while that thread builds the model
-// and the main component: the banks the first screen needs are read and
-// indexed (of two only a record each), the pictures that the model and the
-// first screen take are decoded into the image cache, and the installed
-// fonts are listed (the first text drawn would do it). The model's other
-// banks are read and the mixer's background is drawn after the first
-// screen. Nothing here changes what start-up builds; the steps that follow
-// only find their input ready.
+// worker threads: the banks the first screen needs are read and indexed (of
+// two only a record each) from the start; once the window exists, the
+// pictures that the model and the first screen take are decoded into the
+// image cache, and the installed fonts are listed (the first text drawn would
+// do it). The model's other banks are read and the mixer's background is
+// drawn after the first screen. Nothing here changes what start-up builds;
+// the steps that follow only find their input ready.
 class StartupPreload
 {
 public:
+    // Starts reading the banks.
     StartupPreload();
 
     // Waits for the workers; drops banks the model did not take, and a mixer
     // built after it draws its background at once again.
     ~StartupPreload();
+
+    // Starts decoding the pictures and listing the fonts. Call once the
+    // window exists: the framework creates it the sooner for the fewer
+    // workers beside it. The waits below start them if this was not called.
+    void startPicturesAndFonts();
 
     // Waits for the model's pictures. Call before the model is built.
     void waitForModelPictures();
