@@ -78,7 +78,7 @@ void NV4EditorApplication::initialise (const juce::String&)
     // helper shared the cores with them: the window came 40-50 ms later.
     StartupPreload preload;
     auto window = std::make_unique<MainWindow> (getApplicationName());
-    preload.startPicturesAndFonts();
+    preload.startFontsAndScreenPictures();
     preload.waitForModelPictures();
     processor = createProcessor();
     window->processor = processor;

@@ -50,16 +50,19 @@ namespace
 StartupPreload::StartupPreload()
 {
     MidiCntrState::startReadingStartupBanks (bankThreads);
+    ChMixerComp::drawNextBackgroundLater (true);
+
+    // The pictures after the banks: on two cores, the two workers beside the
+    // window's helper process delayed the window.
+    auto pictureTasks = decodingTasks (getModelPictureNames());
+    pictureTasks.insert (pictureTasks.begin(), [] { BankPreload::waitUntilPrepared(); });
+    modelPictures = std::make_unique<WorkerGroup> (std::move (pictureTasks), modelPictureThreads);
 }
 
-void StartupPreload::startPicturesAndFonts()
+void StartupPreload::startFontsAndScreenPictures()
 {
-    if (modelPictures != nullptr)
-        return;
-
-    ChMixerComp::drawNextBackgroundLater (true);
-    modelPictures = std::make_unique<WorkerGroup> (decodingTasks (getModelPictureNames()), modelPictureThreads);
-    fontsAndScreenPictures = std::make_unique<WorkerGroup> (fontAndScreenPictureTasks(), screenPictureThreads);
+    if (fontsAndScreenPictures == nullptr)
+        fontsAndScreenPictures = std::make_unique<WorkerGroup> (fontAndScreenPictureTasks(), screenPictureThreads);
 }
 
 StartupPreload::~StartupPreload()
@@ -83,13 +86,12 @@ void StartupPreload::startAfterFirstScreen (MidiCntrState& model, ChMixerComp* m
 
 void StartupPreload::waitForModelPictures()
 {
-    startPicturesAndFonts();
     modelPictures->join();
 }
 
 void StartupPreload::waitForFontsAndScreenPictures()
 {
-    startPicturesAndFonts();
+    startFontsAndScreenPictures();
     fontsAndScreenPictures->join();
 }
 

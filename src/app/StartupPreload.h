@@ -27,10 +27,10 @@ public:
     // built after it draws its background at once again.
     ~StartupPreload();
 
-    // Starts decoding the pictures and listing the fonts. Call once the
-    // window exists: the framework creates it the sooner for the fewer
-    // workers beside it. The waits below start them if this was not called.
-    void startPicturesAndFonts();
+    // Starts listing the fonts and decoding the screen's pictures. Call once
+    // the window exists: the framework creates it the sooner for the fewer
+    // workers beside it. The wait below starts them if this was not called.
+    void startFontsAndScreenPictures();
 
     // Waits for the model's pictures. Call before the model is built.
     void waitForModelPictures();

@@ -1,5 +1,7 @@
 #include "library/BankFileReading.h"
 
+#include "model/FreshMemory.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -7,49 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if JUCE_LINUX
- #include <sys/mman.h>
-
- #ifndef MADV_POPULATE_WRITE
-  #define MADV_POPULATE_WRITE 23
- #endif
-#endif
-
 namespace
 {
     using Outcome = UserFileRead::Outcome;
-
-    void adviseHugePages (void* data, size_t size)
-    {
-       #if JUCE_LINUX && defined (MADV_HUGEPAGE)
-        constexpr size_t hugePage = (size_t) 2 << 20;
-        const auto start = ((size_t) data + hugePage - 1) & ~(hugePage - 1);
-        const auto end = ((size_t) data + size) & ~(hugePage - 1);
-
-        if (end > start)
-            madvise (reinterpret_cast<void*> (start), end - start, MADV_HUGEPAGE);
-       #else
-        juce::ignoreUnused (data, size);
-       #endif
-    }
-
-    // Maps every whole page of a fresh block in one call. Touched a page at a
-    // time by the read instead, each first touch is a page fault of its own;
-    // for a bank of a few megabytes mapping them at once halves the read.
-    // Kernels older than 5.14 refuse the advice, and the read maps the pages.
-    void populatePages (void* data, size_t size)
-    {
-       #if JUCE_LINUX
-        const auto pageSize = (size_t) sysconf (_SC_PAGESIZE);
-        const auto start = ((size_t) data + pageSize - 1) & ~(pageSize - 1);
-        const auto end = ((size_t) data + size) & ~(pageSize - 1);
-
-        if (end > start)
-            madvise (reinterpret_cast<void*> (start), end - start, MADV_POPULATE_WRITE);
-       #else
-        juce::ignoreUnused (data, size);
-       #endif
-    }
 
     // Closes the descriptor it was given when it goes.
     struct Descriptor
@@ -162,8 +124,8 @@ UserFileRead readUserFile (const juce::File& file, juce::int64 largestSize)
         if (! resize (content, size))
             return false;
 
-        adviseHugePages (content.getData(), content.getSize());
-        populatePages (content.getData(), content.getSize());
+        FreshMemory::adviseHugePages (content.getData(), content.getSize());
+        FreshMemory::mapPages (content.getData(), content.getSize());
         return readExactly (fd, static_cast<char*> (content.getData()), size);
     });
 }

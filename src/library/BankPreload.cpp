@@ -3,6 +3,7 @@
 #include "library/WorkerGroup.h"
 #include "model/NV3Class.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -152,6 +153,16 @@ namespace BankPreload
 
         record = std::move (pending->record);
         return true;
+    }
+
+    void waitUntilPrepared()
+    {
+        auto& preload = getPreload();
+        std::unique_lock<std::mutex> lock (preload.mutex);
+        preload.readyChanged.wait (lock, [&preload]
+        {
+            return std::all_of (preload.banks.begin(), preload.banks.end(), [] (auto& pending) { return pending.ready; });
+        });
     }
 
     void finish()

@@ -42,6 +42,9 @@ namespace BankPreload
     // leaving record alone, when no such record is pending.
     bool takeRecord (RecordWanted wanted, RecordRead& record);
 
+    // Waits until every bank and record started is prepared, taken or not.
+    void waitUntilPrepared();
+
     // Waits for the workers and drops every bank that was not taken.
     void finish();
 }

@@ -1,5 +1,7 @@
 #include "widgets/PngDecoding.h"
 
+#include "model/FreshMemory.h"
+
 #include <png.h>
 
 #include <cstring>
@@ -133,6 +135,10 @@ juce::Image PngRowReader::createImage (int imageWidth, int imageHeight) const
 {
     juce::Image image (withAlpha ? juce::Image::ARGB : juce::Image::RGB, imageWidth, imageHeight, withAlpha);
     image.getProperties()->set ("originalImageHadAlpha", image.hasAlphaChannel());
+
+    // Every row is written: its pages are mapped at once rather than one fault at a time.
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+    FreshMemory::mapPages (pixels.data, pixels.size);
     return image;
 }
 

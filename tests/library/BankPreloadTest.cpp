@@ -128,6 +128,37 @@ TEST (BankPreload, FinishDropsWhatWasNotTakenAndAStartDropsAnEarlierOne)
     EXPECT_FALSE (take (intonation, bank));
 }
 
+TEST (BankPreload, WaitingForThePreparationReturnsOnlyOnceEveryBankAndRecordIsRead)
+{
+    constexpr int setups = 155;
+    const auto setupBank = [] (const char* name)
+    {
+        return fixtures::BankTextBuilder (setups).addRecord (1, fixtures::makeNamedBody (name, 300)).build().text;
+    };
+
+    TempHome home;
+    writeUserBank (keyMaps, textOf ("KeyM first"));
+    writeUserBank (setups, setupBank ("One"));
+    const auto firstSetup = loadedDirectly (setups).copyRecord (1);
+    BankPreload::start ({ keyMaps }, 1, { { setups, 1 } });
+    BankPreload::waitUntilPrepared();
+
+    // Read before the wait returned: later changes to the files do not reach them.
+    writeUserBank (keyMaps, textOf ("KeyM second"));
+    writeUserBank (setups, setupBank ("Two"));
+    ObjBankData bank;
+    BankPreload::RecordRead record;
+    ASSERT_TRUE (take (keyMaps, bank));
+    EXPECT_EQ (bank.data, textOf ("KeyM first"));
+    ASSERT_TRUE (BankPreload::takeRecord ({ setups, 1 }, record));
+    EXPECT_EQ (record.bytes, firstSetup);
+
+    // Taken or dropped, nothing is left to wait for.
+    BankPreload::waitUntilPrepared();
+    BankPreload::finish();
+    BankPreload::waitUntilPrepared();
+}
+
 TEST (BankPreload, ARecordReadAheadIsTheRecordOfTheWholeBankWhateverTheFileHolds)
 {
     constexpr int setups = 155;
