@@ -70,12 +70,13 @@ void NV4EditorApplication::initialise (const juce::String&)
     // A run killed while writing leaves its temporary files; none is in use now.
     AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
 
-    // Only the bank reader comes before the window: creating it, the
-    // framework forks a helper process (it asks gsettings for the desktop's
-    // scale factor) and waits for it; the reader takes a core the message thread
-    // leaves idle meanwhile. Begun beside that, the picture workers' fresh
-    // memory was copied for the fork and faulted again page by page, and the
-    // helper shared the cores with them: the window came 40-50 ms later.
+    // One worker at a time comes before the window (the banks, then the
+    // model's pictures): creating the window, the framework forks a helper
+    // process (it asks gsettings for the desktop's scale factor) and waits
+    // for it, and the worker takes a core the message thread leaves idle
+    // meanwhile. With all four workers begun beside that, their fresh memory
+    // was copied for the fork and faulted again page by page, and the helper
+    // shared the cores with them: the window came 40-50 ms later.
     StartupPreload preload;
     auto window = std::make_unique<MainWindow> (getApplicationName());
     preload.startFontsAndScreenPictures();

@@ -11,9 +11,9 @@
 namespace
 {
     // Four workers in all: the FX-chain bank and the first bytes of the program and setup
-    // banks on one, begun first; once the window exists, the model's pictures on one, the
-    // font list and the screen's pictures on two. Six (two on each) measured slower: the
-    // workers' page faults contend with each other and with the message thread.
+    // banks on one, begun first; the model's pictures on one, begun with it; once the window
+    // exists, the font list and the screen's pictures on two. Six (two on each) measured
+    // slower: the workers' page faults contend with each other and with the message thread.
     constexpr int bankThreads = 1;
     constexpr int modelPictureThreads = 1;
     constexpr int screenPictureThreads = 2;
@@ -52,8 +52,8 @@ StartupPreload::StartupPreload()
     MidiCntrState::startReadingStartupBanks (bankThreads);
     ChMixerComp::drawNextBackgroundLater (true);
 
-    // The pictures after the banks: on two cores, the two workers beside the
-    // window's helper process delayed the window.
+    // The pictures only once the banks are read: on two cores, two workers
+    // busy beside the window's helper process delayed the window.
     auto pictureTasks = decodingTasks (getModelPictureNames());
     pictureTasks.insert (pictureTasks.begin(), [] { BankPreload::waitUntilPrepared(); });
     modelPictures = std::make_unique<WorkerGroup> (std::move (pictureTasks), modelPictureThreads);

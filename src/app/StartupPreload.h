@@ -10,17 +10,17 @@ class ChMixerComp;
 class MidiCntrState;
 
 // Start-up work that would otherwise wait for the message thread, begun on
-// worker threads: the banks the first screen needs are read and indexed (of
-// two only a record each) from the start; once the window exists, the
-// pictures that the model and the first screen take are decoded into the
-// image cache, and the installed fonts are listed (the first text drawn would
-// do it). The model's other banks are read and the mixer's background is
+// worker threads: from the start, the banks the first screen needs are read
+// and indexed (of two only a record each) and then the model's pictures are
+// decoded into the image cache; once the window exists, the first screen's
+// pictures are decoded and the installed fonts are listed (the first text
+// drawn would do it). The model's other banks are read and the mixer's background is
 // drawn after the first screen. Nothing here changes what start-up builds;
 // the steps that follow only find their input ready.
 class StartupPreload
 {
 public:
-    // Starts reading the banks.
+    // Starts reading the banks, and decoding the model's pictures once they are read.
     StartupPreload();
 
     // Waits for the workers; drops banks the model did not take, and a mixer
