@@ -21,6 +21,10 @@ AboutPanel::AboutPanel (MidiCntrState* owningModel, int milliseconds)
 {
     aboutImage = getEmbeddedImage (aboutPictureName);
 
+    // It fills its whole area: what lies beneath is not drawn while it shows
+    // (at start-up, the whole main component and the pictures it would decode).
+    setOpaque (true);
+
     versionLabel.setText ("Version: 1.0.6 - 0 0 0", juce::dontSendNotification);
     versionLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
     versionLabel.setJustificationType (juce::Justification::centredLeft);

@@ -71,16 +71,15 @@ void NV4EditorApplication::initialise (const juce::String&)
     AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
 
     // One worker at a time comes before the window (the banks, then the
-    // model's pictures): creating the window, the framework forks a helper
+    // screen's pictures): creating the window, the framework forks a helper
     // process (it asks gsettings for the desktop's scale factor) and waits
     // for it, and the worker takes a core the message thread leaves idle
-    // meanwhile. With all four workers begun beside that, their fresh memory
+    // meanwhile. With all the workers begun beside that, their fresh memory
     // was copied for the fork and faulted again page by page, and the helper
     // shared the cores with them: the window came 40-50 ms later.
     StartupPreload preload;
     auto window = std::make_unique<MainWindow> (getApplicationName());
-    preload.startFontsAndScreenPictures();
-    preload.waitForModelPictures();
+    preload.startListingFonts();
     processor = createProcessor();
     window->processor = processor;
 
@@ -104,6 +103,7 @@ void NV4EditorApplication::initialise (const juce::String&)
 void NV4EditorApplication::shutdown()
 {
     mainWindow.reset();
+    StartupPreload::finishDeferredWork();
     BankPreload::finish();
 
     if (processor != nullptr)

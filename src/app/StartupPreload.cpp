@@ -10,13 +10,14 @@
 
 namespace
 {
-    // Four workers in all: the FX-chain bank and the first bytes of the program and setup
-    // banks on one, begun first; the model's pictures on one, begun with it; once the window
-    // exists, the font list and the screen's pictures on two. Six (two on each) measured
-    // slower: the workers' page faults contend with each other and with the message thread.
+    // Three workers before the first screen: the FX-chain bank and the first bytes of the
+    // program and setup banks on one, begun first; the screen's pictures on one, begun with
+    // it; the font list on one, once the window exists. More measured slower: the workers'
+    // page faults contend with each other and with the message thread.
     constexpr int bankThreads = 1;
+    constexpr int screenPictureThreads = 1;
+    constexpr int fontThreads = 1;
     constexpr int modelPictureThreads = 1;
-    constexpr int screenPictureThreads = 2;
     constexpr int deferredBankThreads = 1;
 
     // How long after the first paint the deferred work starts: the frame
@@ -24,6 +25,10 @@ namespace
     // banks and pictures are made beside them. A reader that needs one
     // sooner makes it.
     constexpr int deferredWorkDelayMs = 250;
+
+    // The model's pictures, decoded after the first screen: the About panel
+    // covers it, and the screen under it draws them once the panel closes.
+    std::unique_ptr<WorkerGroup> modelPictures;
 
     std::vector<WorkerGroup::Task> decodingTasks (const juce::StringArray& names)
     {
@@ -35,15 +40,12 @@ namespace
         return tasks;
     }
 
-    // The font list first: the first text drawn waits for it.
-    std::vector<WorkerGroup::Task> fontAndScreenPictureTasks()
+    void decodeModelPictures (MidiCntrState& model)
     {
-        std::vector<WorkerGroup::Task> tasks { [] { juce::Font::findAllTypefaceNames(); } };
-
-        for (auto& task : decodingTasks (StartupPreload::getScreenPictureNames()))
-            tasks.push_back (std::move (task));
-
-        return tasks;
+        model.feelAndLook.getTextureTile();
+        model.feelAndLook.getPanelTile();
+        model.feelAndLook.getStripImage();
+        model.orbResor.getAllImages();
     }
 }
 
@@ -54,21 +56,22 @@ StartupPreload::StartupPreload()
 
     // The pictures only once the banks are read: on two cores, two workers
     // busy beside the window's helper process delayed the window.
-    auto pictureTasks = decodingTasks (getModelPictureNames());
+    auto pictureTasks = decodingTasks (getScreenPictureNames());
     pictureTasks.insert (pictureTasks.begin(), [] { BankPreload::waitUntilPrepared(); });
-    modelPictures = std::make_unique<WorkerGroup> (std::move (pictureTasks), modelPictureThreads);
+    screenPictures = std::make_unique<WorkerGroup> (std::move (pictureTasks), screenPictureThreads);
 }
 
-void StartupPreload::startFontsAndScreenPictures()
+void StartupPreload::startListingFonts()
 {
-    if (fontsAndScreenPictures == nullptr)
-        fontsAndScreenPictures = std::make_unique<WorkerGroup> (fontAndScreenPictureTasks(), screenPictureThreads);
+    if (fonts == nullptr)
+        fonts = std::make_unique<WorkerGroup> (std::vector<WorkerGroup::Task> { [] { juce::Font::findAllTypefaceNames(); } },
+                                               fontThreads);
 }
 
 StartupPreload::~StartupPreload()
 {
-    modelPictures.reset();
-    fontsAndScreenPictures.reset();
+    screenPictures.reset();
+    fonts.reset();
     BankPreload::finish();
     ChMixerComp::drawNextBackgroundLater (false);
 }
@@ -81,32 +84,25 @@ void StartupPreload::startAfterFirstScreen (MidiCntrState& model, ChMixerComp* m
             mixer->startDrawingBackground();
 
         model.startReadingDeferredBanks (deferredBankThreads);
+
+        if (modelPictures == nullptr)
+        {
+            std::vector<WorkerGroup::Task> decoding { [&model] { decodeModelPictures (model); } };
+            modelPictures = std::make_unique<WorkerGroup> (std::move (decoding), modelPictureThreads);
+        }
     });
 }
 
-void StartupPreload::waitForModelPictures()
+void StartupPreload::finishDeferredWork()
 {
-    modelPictures->join();
+    modelPictures.reset();
 }
 
 void StartupPreload::waitForFontsAndScreenPictures()
 {
-    startFontsAndScreenPictures();
-    fontsAndScreenPictures->join();
-}
-
-const juce::StringArray& StartupPreload::getModelPictureNames()
-{
-    // The resource pictures and the skin, the largest first; not the large knob, which the
-    // first screen does not draw (OrbResor::getKnobLarge).
-    static const juce::StringArray names {
-        "res_bar_1440x78.png", "skin_texture.png", "skin_panel_texture.png", "skin_strip.png",
-        "res_fader_caps.png", "res_knob_small.png", "res_slot_a.png", "res_slot_b.png", "res_scale_a.png",
-        "res_scale_b.png", "res_box_200x22.png", "res_box_end.png", "res_label_113x17.png", "res_grid_48x48.png",
-        "res_dot_8x4.png", "res_page_thumb.png"
-    };
-
-    return names;
+    startListingFonts();
+    fonts->join();
+    screenPictures->join();
 }
 
 const juce::StringArray& StartupPreload::getScreenPictureNames()

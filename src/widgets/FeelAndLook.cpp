@@ -23,12 +23,7 @@ namespace
     }
 }
 
-FeelAndLook::FeelAndLook()
-    : textureTile (getEmbeddedImage ("skin_texture.png")),
-      panelTile (getEmbeddedImage ("skin_panel_texture.png")),
-      stripImage (getEmbeddedImage ("skin_strip.png"))
-{
-}
+FeelAndLook::FeelAndLook() = default;
 
 FeelAndLook::~FeelAndLook() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/LazyImage.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
@@ -30,9 +32,10 @@ public:
     // A w x 210 textured panel with a title band and light side edges.
     void paintTitledPanel (juce::Graphics& g, int x, int y, int w, const juce::String& title);
 
-    const juce::Image& getStripImage() const noexcept   { return stripImage; }
-    const juce::Image& getTextureTile() const noexcept  { return textureTile; }
-    const juce::Image& getPanelTile() const noexcept    { return panelTile; }
+    // Decoded at the first call, from any thread.
+    const juce::Image& getStripImage() const    { return stripImage; }
+    const juce::Image& getTextureTile() const   { return textureTile; }
+    const juce::Image& getPanelTile() const     { return panelTile; }
     bool areFrameImagesLoaded() const noexcept          { return frameLoaded; }
 
     // The mixer page's fourteen images; only that page reads them. Decoded on
@@ -55,7 +58,9 @@ private:
     void loadFrameImages();
     juce::Image tileOffscreen (const juce::Image& tile, int w, int h) const;
 
-    juce::Image textureTile, panelTile, stripImage;
+    LazyImage textureTile { "skin_texture.png" };
+    LazyImage panelTile { "skin_panel_texture.png" };
+    LazyImage stripImage { "skin_strip.png" };
     bool frameLoaded = false;
     juce::Image cornerTopLeft, cornerTopRight, cornerBottomRight, cornerBottomLeft;
     juce::Image edgeTop, edgeBottom, edgeLeft, edgeRight;

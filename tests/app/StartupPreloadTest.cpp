@@ -14,9 +14,8 @@ TEST (StartupPreload, EveryPictureReadAheadIsEmbedded)
 {
     const auto embedded = getEmbeddedImageNames();
 
-    for (auto* names : { &StartupPreload::getModelPictureNames(), &StartupPreload::getScreenPictureNames() })
-        for (auto& name : *names)
-            EXPECT_TRUE (embedded.contains (name)) << name;
+    for (auto& name : StartupPreload::getScreenPictureNames())
+        EXPECT_TRUE (embedded.contains (name)) << name;
 }
 
 TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
@@ -30,7 +29,6 @@ TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
     std::unique_ptr<MidiCntrState> preloaded;
     {
         StartupPreload preload;
-        preload.waitForModelPictures();
         preloaded = std::make_unique<MidiCntrState> (ports);
     }
 

@@ -198,6 +198,6 @@ TEST (OrbResor, HoldsItsFourteenImagesUnderTheirRoles)
         EXPECT_EQ (all[i]->getBounds().getBottomRight(), sizes[i]);
     }
 
-    EXPECT_NE (images.slotA.getPixelAt (12, 76), juce::Colour()) ;
-    EXPECT_FALSE (sameArea (images.slotA, images.slotA.getBounds(), images.slotB, {}, 0));
+    EXPECT_NE (images.slotA.get().getPixelAt (12, 76), juce::Colour()) ;
+    EXPECT_FALSE (sameArea (images.slotA, images.slotA.get().getBounds(), images.slotB, {}, 0));
 }
