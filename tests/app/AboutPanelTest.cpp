@@ -121,3 +121,25 @@ TEST_F (AboutPanelTest, ClosingThePanelWhileTheScanRunsEndsTheScan)
     EXPECT_TRUE (model->midiDevices->outputEnabled);
     EXPECT_EQ (model->midiDevices->currentOutput, 0);
 }
+
+// Marked opaque, so that nothing beneath it is drawn while it shows: it must
+// then cover every pixel of its area, at any width.
+TEST_F (AboutPanelTest, IsOpaqueAndCoversEveryPixelOfItsArea)
+{
+    auto panel = openPanel (0);
+    EXPECT_TRUE (panel->isOpaque());
+
+    for (int width : { 1024, 1280, 900 })
+    {
+        SCOPED_TRACE (width);
+        panel->setSize (width, 798);
+        const auto image = WidgetTest::paint (*panel);
+        bool everyPixelOpaque = true;
+
+        for (int y = 0; y < image.getHeight() && everyPixelOpaque; ++y)
+            for (int x = 0; x < image.getWidth() && everyPixelOpaque; ++x)
+                everyPixelOpaque = image.getPixelAt (x, y).getAlpha() == 0xff;
+
+        EXPECT_TRUE (everyPixelOpaque);
+    }
+}

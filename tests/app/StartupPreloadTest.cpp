@@ -3,8 +3,10 @@
 // defers once they are read), and every
 // picture read ahead is one the application carries.
 #include "app/StartupPreload.h"
+#include "library/BankPreload.h"
 #include "model/MidiCntrState.h"
 #include "support/FakeMidiPorts.h"
+#include "support/MessageLoop.h"
 #include "support/TempHome.h"
 #include "widgets/EmbeddedImages.h"
 
@@ -45,4 +47,30 @@ TEST (StartupPreload, TheModelBuiltAfterItHoldsTheBanksItWouldReadItself)
         EXPECT_EQ (found.searchTag, expected.searchTag);
         EXPECT_EQ (found.searchPosition, expected.searchPosition);
     }
+}
+
+// The first screen is the About panel over everything: the model's pictures
+// wait until it is on the display, and are then decoded on a worker.
+TEST (StartupPreload, TheModelsPicturesAreDecodedOnlyAfterTheFirstScreen)
+{
+    TempHome home;
+    FakeMidiPortLayer ports;
+    MidiCntrState model (ports);
+    const auto& images = model.orbResor;
+    const LazyImage* pictures[] { &images.fullWidthBar, &images.slotA, &images.slotB, &images.scaleA, &images.scaleB,
+                                  &images.valueBox, &images.valueBoxEnd, &images.labelBar, &images.knobLarge,
+                                  &images.knobBackground, &images.knobSmall, &images.dot, &images.pageThumbnail,
+                                  &images.faderCaps };
+    const auto allDecoded = [&pictures]
+    {
+        return std::all_of (std::begin (pictures), std::end (pictures), [] (auto* picture) { return picture->isDecoded(); });
+    };
+
+    for (auto* picture : pictures)
+        EXPECT_FALSE (picture->isDecoded());
+
+    StartupPreload::startAfterFirstScreen (model, nullptr);
+    EXPECT_TRUE (MessageLoop::pumpUntil (allDecoded, 10000));
+    StartupPreload::finishDeferredWork();
+    BankPreload::finish();
 }
