@@ -26,8 +26,9 @@ namespace
     // sooner makes it.
     constexpr int deferredWorkDelayMs = 250;
 
-    // The model's pictures, decoded after the first screen: the About panel
-    // covers it, and the screen under it draws them once the panel closes.
+    // The model's pictures, decoded after the first screen: that screen is
+    // the About panel over everything, and what it covers draws them only
+    // once it closes.
     std::unique_ptr<WorkerGroup> modelPictures;
 
     std::vector<WorkerGroup::Task> decodingTasks (const juce::StringArray& names)
