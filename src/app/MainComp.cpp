@@ -73,7 +73,7 @@ void MainComp::forgetEditorBuiltFor (const MidiCntrState& model)
 
 MainComp::MainComp (ZephynAudioProcessor* owningProcessor)
     : juce::AudioProcessorEditor (*owningProcessor),
-      processor (owningProcessor),
+      zephynProcessor (owningProcessor),
       model (owningProcessor->model)
 {
     logoImage = getEmbeddedImage ("logo_wordmark.png");

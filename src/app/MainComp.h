@@ -157,7 +157,7 @@ public:
     static void forgetEditorBuiltFor (const MidiCntrState& model);
     static void markEditorBuiltFor (const MidiCntrState& model);
 
-    ZephynAudioProcessor* processor;
+    ZephynAudioProcessor* zephynProcessor;
     MidiCntrState& model;
     juce::DocumentWindow* mainWindow = nullptr;
     std::unique_ptr<Lib_Manager_Win> libraryManagerWindow;

@@ -35,7 +35,7 @@ void MainComp::createChildren()
     model.sendIdentityRequest();
     layoutReady = true;
 
-    mixer = new ChMixerComp (processor);
+    mixer = new ChMixerComp (zephynProcessor);
     addChildComponent (mixer);
     mixer->addChangeListener (this);
 

@@ -66,7 +66,7 @@ void MainComp::setViewMode (int mode)
 
     if (mode == 1)
     {
-        processor->setDeviceMode (1);
+        zephynProcessor->setDeviceMode (1);
         lightModeTabs (1);
         const int channel = model.keyboardChannel - 1;
         const int program = juce::jmax (
@@ -76,7 +76,7 @@ void MainComp::setViewMode (int mode)
     }
     else if (mode == 2)
     {
-        processor->setDeviceMode (2);
+        zephynProcessor->setDeviceMode (2);
         lightModeTabs (2);
         const int setup = juce::jmax (1, parameterValueOr (currentSetupRow, 1));
         closeCurrentPage();

@@ -235,8 +235,8 @@ void MainComp::showUnreadFiles()
 
 void MainComp::openLibraryManager (bool show)
 {
-    if (show && mainWindow != nullptr && processor != nullptr)
-        openLibraryManagerWindow (libraryManagerWindow, *mainWindow, *processor, this);
+    if (show && mainWindow != nullptr && zephynProcessor != nullptr)
+        openLibraryManagerWindow (libraryManagerWindow, *mainWindow, *zephynProcessor, this);
 }
 
 void MainComp::lightModeTabs (int mode)

@@ -46,7 +46,7 @@ void MainComp::openControllers (bool show)
 
     if (controls == nullptr)
     {
-        controls = new kontrols (processor);
+        controls = new kontrols (zephynProcessor);
         addChildComponent (controls);
         controls->addChangeListener (this);
     }

@@ -83,7 +83,7 @@ void MainComp::showWrittenObject (int kind, int id)
         if (setupEditor != nullptr)
             openSetupEditor (false, 0);
 
-        processor->setDeviceMode (2);
+        zephynProcessor->setDeviceMode (2);
 
         if (setupList != nullptr)
         {

@@ -107,7 +107,7 @@ void MainComp::openProgramEditor (bool show, int channel)
 
         if (organEditor == nullptr)
         {
-            organEditor = new ProgramTW7Edit (processor);
+            organEditor = new ProgramTW7Edit (zephynProcessor);
             addChildComponent (organEditor);
             organEditor->addChangeListener (this);
         }
@@ -120,7 +120,7 @@ void MainComp::openProgramEditor (bool show, int channel)
 
     if (programEditor == nullptr)
     {
-        programEditor = new ProgramEdit (processor);
+        programEditor = new ProgramEdit (zephynProcessor);
         addChildComponent (programEditor);
         programEditor->addChangeListener (this);
     }

@@ -16,7 +16,7 @@ void MainComp::openProgramPage (bool show, int channel, int program)
 {
     if (programPage == nullptr)
     {
-        programPage = new PrgSelClass (processor);
+        programPage = new PrgSelClass (zephynProcessor);
         addChildComponent (programPage);
         programPage->addListener (this);
     }

@@ -42,7 +42,7 @@ void MainComp::openSetupEditor (bool show, int setupNumber)
 
     // Without a setup list there is nothing to go back to.
     restoreScreen (123);
-    processor->setDeviceMode (2);
+    zephynProcessor->setDeviceMode (2);
 }
 
 void MainComp::handleSetupEditorReport()
