@@ -1,6 +1,6 @@
 #include "ArpEditorFixture.h"
+#include "FactoryBankGenerator.h"
 #include "arp_editor/ArpPGrid.h"
-#include "fixtures/FactoryBankBuilder.h"
 #include "widgets/ControlTestSupport.h"
 
 namespace
@@ -213,7 +213,7 @@ TEST_F (ArpPresetGridTest, AScrollStepRepaintsTheGridAndAnUnchangedTargetNothing
 TEST_F (ArpPresetGridTest, TheFactoryBankHoldsSixtyFourArpeggiatorsOfBothKinds)
 {
     const auto text = NV3Class::readBankText (168);
-    EXPECT_EQ ((int) text.getSize(), fixtures::getFactoryBankPlan (168).size);
+    EXPECT_EQ ((int) text.getSize(), factorybanks::getFactoryBankPlan (168).size);
     model.store.arpBank.bank.resetForTypeCode (168);
     model.store.arpBank.bank.indexBankText (text);
 

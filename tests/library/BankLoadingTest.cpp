@@ -1,5 +1,5 @@
+#include "FactoryBankGenerator.h"
 #include "fixtures/BankTextBuilder.h"
-#include "fixtures/FactoryBankBuilder.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
 #include "model/NV3Class.h"
@@ -69,7 +69,7 @@ TEST_F (FactoryBankTest, EveryBankHasItsSizeAndItsObjects)
     for (auto typeCode : FactoryBanks::getTypeCodes())
     {
         SCOPED_TRACE (typeCode);
-        const auto plan = fixtures::getFactoryBankPlan (typeCode);
+        const auto plan = factorybanks::getFactoryBankPlan (typeCode);
         const auto& bank = bankOf (typeCode);
         EXPECT_EQ ((int) bank.data.getSize(), plan.size);
         EXPECT_EQ (bank.loadedSize, plan.size);
@@ -261,13 +261,13 @@ TEST_F (FactoryBankTest, GeneratorGivesTheSameBytesEveryTime)
 {
     for (auto typeCode : { 103, 138, 149, 155, 156, 160 })
     {
-        const auto built = fixtures::buildFactoryBank (typeCode);
-        EXPECT_EQ (built, fixtures::buildFactoryBank (typeCode)) << typeCode;
+        const auto built = factorybanks::buildFactoryBank (typeCode);
+        EXPECT_EQ (built, factorybanks::buildFactoryBank (typeCode)) << typeCode;
         EXPECT_EQ (built, readFile (FactoryBanks::getFile (typeCode))) << typeCode;
     }
 
     // The generator's own sequence, the same wherever it runs.
-    EXPECT_EQ (fixtures::FactoryRandom (0).next(), 0xe220a8397b1dcdafull);
+    EXPECT_EQ (factorybanks::FactoryRandom (0).next(), 0xe220a8397b1dcdafull);
 }
 
 //==============================================================================

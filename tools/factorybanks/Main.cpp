@@ -1,7 +1,7 @@
 // Writes the factory banks, one file per object kind, into the folder given
 // on the command line. The banks come from a generator of their own, so every
 // build on every machine writes the same bytes.
-#include "fixtures/FactoryBankBuilder.h"
+#include "FactoryBankGenerator.h"
 #include "library/AtomicFileWriter.h"
 #include "library/FactoryBanks.h"
 
@@ -21,7 +21,7 @@ int main (int argc, char** argv)
     {
         const auto target = folder.getChildFile (FactoryBanks::getFileName (typeCode));
 
-        if (! AtomicFileWriter::write (target, fixtures::buildFactoryBank (typeCode)))
+        if (! AtomicFileWriter::write (target, factorybanks::buildFactoryBank (typeCode)))
         {
             std::cerr << "factorybanks: cannot write " << target.getFullPathName() << "\n";
             return 1;
