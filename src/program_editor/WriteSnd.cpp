@@ -37,9 +37,9 @@ namespace
                                      { "Main  Category", WriteSnd::mainCategoryId },
                                      { "Sub  Category", WriteSnd::subCategoryId } };
 
-    const char* const categoryNames[] { "PIANO", "E. PIANO", "CLAV",  "ORGAN", "STRINGS",      "PAD",         "SYNTH",
-                                        "BRASS / WIND", "ENSEMBLE", "HYBRID", "GUITAR / BASS", "DRUM / PERC", "MISC",
-                                        "FM",    "15",       "16",    "17",    "18",           "19",          "20" };
+    // The categories the catalogue names, PIANO (1) to FM (14): a number
+    // without a name is no category to choose.
+    constexpr int firstMenuCategory = 1, lastMenuCategory = 14;
 
     // Blank-padded or cut to the instrument's name length.
     juce::String fixedLengthName (const juce::String& name, int length)
@@ -437,12 +437,12 @@ void WriteSnd::showCategoryMenu()
 
     juce::PopupMenu menu;
 
-    for (int i = 0; i < (int) std::size (categoryNames); ++i)
-        menu.addItem (i + 2, categoryNames[i]);
+    for (int category = firstMenuCategory; category <= lastMenuCategory; ++category)
+        menu.addItem (category + 1, getProgramCategoryName (category));
 
     const auto result = showPopupMenu (menu);
 
-    if (result < 2 || result > 21)
+    if (result < firstMenuCategory + 1 || result > lastMenuCategory + 1)
         return;
 
     const auto category = result - 1;

@@ -1,5 +1,6 @@
 #include "widgets/LCD_Comp.h"
 
+#include "model/ProgramCategoryNames.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/LcdSheet.h"
 
@@ -84,12 +85,11 @@ void LCD_Comp::clearEntry()
 }
 
 //==============================================================================
+// The catalogue's names, so that the display says what the lists say ("FM"
+// included); any other number as itself.
 juce::String LCD_Comp::getCategoryName (int m)
 {
-    static const char* const names[] { "-----------", "PIANO", "E. PIANO", "CLAV", "ORGAN", "STRINGS", "PAD",
-                                       "SYNTH", "BRASS / WIND", "ENSEMBLE", "HYBRID", "GUITAR / BASS",
-                                       "DRUM / PERC", "MISC" };
-    return juce::isPositiveAndBelow (m, (int) std::size (names)) ? juce::String (names[m]) : juce::String (m);
+    return getProgramCategoryName (m);
 }
 
 juce::String LCD_Comp::getSubCategoryName (int m, int s)

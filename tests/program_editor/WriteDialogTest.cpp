@@ -201,6 +201,17 @@ TEST_F (WriteDialogTest, CategoryMenusSetTheDisplayAndSendTheChoice)
     }
 
     EXPECT_EQ (d.display->getSecondLine(), getProgramCategoryName (5));
+
+    // The main menu lists the categories the catalogue names, each by its name.
+    juce::StringArray named;
+    for (int category = 1; category <= 14; ++category)
+        named.add (juce::String (category + 1) + " " + getProgramCategoryName (category));
+
+    shown.clear();
+    answer = 0;
+    press (WriteSnd::mainCategoryId);
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown.front(), named);
 }
 
 TEST_F (WriteDialogTest, RenameCutsOrPadsToSixteenAndSendsNothing)

@@ -85,7 +85,7 @@ TEST (LcdCompTest, CategoryNamesAndCells)
         { 12, 1, "DRUM / PERC", 15, 0 },
         { 13, 1, "MISC: Acoustic", 20, 0 },
         { 13, 2, "MISC: Electric", 20, 0 },
-        { 14, 1, "14: Acoustic", 14, 1 },
+        { 14, 1, "FM: Acoustic", 14, 1 },
         { 20, 3, "20", 20, 3 },
         { -2, 0, "-2", -2, 0 },
     };
