@@ -1,4 +1,5 @@
 #include "FactoryBankGenerator.h"
+#include "FactoryRandom.h"
 #include "fixtures/BankTextBuilder.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"

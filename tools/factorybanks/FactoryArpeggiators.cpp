@@ -1,0 +1,86 @@
+#include "FactoryArpeggiators.h"
+
+#include "BankTextWriter.h"
+#include "ByteWriter.h"
+#include "FactoryRandom.h"
+
+namespace factorybanks
+{
+    namespace
+    {
+        // Where the fields sit in an arpeggiator object, counted from its
+        // first byte (the record's byte 20, after the name).
+        constexpr int modeByte = 41, stepCountByte = 51, firstNote = 52;
+        constexpr int classicSize = 52;
+        constexpr int velocityOf (int s, int i) { return s + 58 + i; }
+        constexpr int durationOf (int s, int i) { return 2 * s + 64 + i; }
+        constexpr int beatOf (int s, int i) { return 3 * s + 74 + i; }
+        constexpr int stepFormSize (int s) { return 4 * s + 74; }
+
+        constexpr int classicMode = 0, stepMode = 1;
+
+        // A preset as a musician would start from: on, over the whole
+        // keyboard at 120 bpm, patterns that exist in the factory banks.
+        juce::MemoryBlock writeArpeggiator (FactoryRandom& random, bool stepForm)
+        {
+            const auto steps = stepForm ? random.between (1, 48) : 0;
+            ByteWriter bytes (stepForm ? stepFormSize (steps) : classicSize);
+            bytes.put8 (4, 0);                                          // key zone low
+            bytes.put8 (5, 127);                                        // key zone high
+            bytes.put8 (6, 1);                                          // state: on
+            bytes.put8 (8, random.between (0, 8));                      // play order
+            bytes.put8 (11, random.between (1, velocityPatternCount));  // velocity pattern
+            bytes.put8 (13, 4 * random.between (1, 4));                 // beats
+            bytes.put8 (15, 80);                                        // duration, %
+            bytes.put16 (16, 12000);                                    // tempo, hundredths of a bpm
+            bytes.put8 (19, 100);                                       // fixed velocity
+            bytes.put8 (22, 12);                                        // shift limit
+            bytes.put8 (modeByte, stepForm ? stepMode : classicMode);
+            bytes.put8 (45, random.between (1, shiftPatternCount));     // shift pattern
+            bytes.put8 (stepCountByte, stepForm ? steps : 16);
+
+            for (int i = 0; i < steps; ++i)
+            {
+                bytes.put8 (firstNote + i, (i % 25) - 12);
+                bytes.put8 (velocityOf (steps, i), 30 + 2 * i);
+                bytes.put8 (durationOf (steps, i), 10 + (i * 7) % 91);
+                bytes.put8 (beatOf (steps, i), 1 + (i * 5) % 64);
+            }
+
+            return bytes.getBytes();
+        }
+    }
+
+    juce::MemoryBlock buildArpeggiatorBank (const FactoryBankPlan& plan)
+    {
+        FactoryRandom random ((juce::uint64) plan.typeCode);
+        BankTextWriter writer (plan.typeCode);
+        const auto budget = bodyBudget (plan, writer.tagBytesPerRecord());
+        std::vector<juce::MemoryBlock> objects;
+        std::vector<int> naturalSizes;
+
+        for (size_t i = 0; i < plan.filledIds.size(); ++i)
+        {
+            objects.push_back (writeArpeggiator (random, i % 2 == 1));
+            naturalSizes.push_back (ByteWriter::nameLength + (int) objects.back().getSize());
+        }
+
+        const auto sizes = spreadBudget (budget, naturalSizes);
+        int nextId = 1;
+
+        for (size_t i = 0; i < objects.size(); ++i)
+        {
+            const auto id = plan.filledIds[i];
+            ByteWriter body (ByteWriter::nameLength);
+            body.putName (0, numberedName ("Arpeggio", (int) i + 1));
+            body.append (objects[i]);
+            body.appendZeros (sizes[i] - body.size());
+            writer.addEmptyRecords (nextId, id - 1);
+            writer.addRecord (id, body.getBytes());
+            nextId = id + 1;
+        }
+
+        writer.addEmptyRecords (nextId, plan.lastTaggedId);
+        return writer.build();
+    }
+}
