@@ -22,8 +22,3 @@ juce::String getProgramCategoryName (int category)
 {
     return nameUpTo (category, fmCategory);
 }
-
-juce::String getProgramCategoryNameNoFm (int category)
-{
-    return nameUpTo (category, fmCategory - 1);
-}

@@ -5,7 +5,3 @@
 // The name of a program category (byte 30 of a program); a value without a
 // name comes back as its decimal number.
 juce::String getProgramCategoryName (int category);
-
-// As getProgramCategoryName, but the program editor has no name for the FM
-// category (14): it shows that value as a number too.
-juce::String getProgramCategoryNameNoFm (int category);

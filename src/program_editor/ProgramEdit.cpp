@@ -102,7 +102,7 @@ void ProgramEdit::reloadChannel (int channelToLoad)
     const auto& program = edit.data;
 
     lcd->setContent (model.channelPrograms[channel], RawBytes::s8 (program, 31), RawBytes::s8 (program, 30),
-                     edit.getName(), getProgramCategoryNameNoFm (RawBytes::s8 (program, 30)),
+                     edit.getName(), getProgramCategoryName (RawBytes::s8 (program, 30)),
                      "Ch. " + juce::String (channel + 1), ProgramPageParts::isOrganProgram (program) ? "TW7" : "Lyra");
 
     layerList->loadChannel (channel);

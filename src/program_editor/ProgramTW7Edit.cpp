@@ -108,7 +108,7 @@ void ProgramTW7Edit::showDisplay()
     const auto mainCategory = RawBytes::s8 (program, 30);
 
     lcd->setContent (channelProgramNumber (processor->model.parameterTable, channel), mainCategory,
-                     RawBytes::s8 (program, 31), edit.getName(), getProgramCategoryNameNoFm (mainCategory),
+                     RawBytes::s8 (program, 31), edit.getName(), getProgramCategoryName (mainCategory),
                      "Ch. " + juce::String (channel + 1), "TW7");
 }
 

@@ -308,7 +308,4 @@ TEST (ProgramCategories, NamedValuesAndNumbers)
     EXPECT_EQ (getProgramCategoryName (15), "15");
     EXPECT_EQ (getProgramCategoryName (-3), "-3");
 
-    EXPECT_EQ (getProgramCategoryNameNoFm (13), "MISC");
-    EXPECT_EQ (getProgramCategoryNameNoFm (14), "14");
-    EXPECT_EQ (getProgramCategoryNameNoFm (-1), "-1");
 }

@@ -110,7 +110,7 @@ TEST_F (OrganEditorTest, ShowingAChannelBindsTheDrawbarsAndShowsTheProgram)
         EXPECT_EQ (page->lcd->getMainCategory(), 3);
         const auto lines = page->lcd->getLines();
         EXPECT_EQ (lines[0].trim(), "Gospel Organ");
-        EXPECT_EQ (lines[1], getProgramCategoryNameNoFm (3));
+        EXPECT_EQ (lines[1], getProgramCategoryName (3));
         EXPECT_EQ (lines[2], "Ch. " + juce::String (channel + 1));
         EXPECT_EQ (lines[3], "TW7");
         EXPECT_EQ (page->infoPanel->text, "Program Description");

@@ -79,13 +79,15 @@ TEST_F (ProgramEditPageTest, OpeningShowsTheChannelsProgram)
     {
         int channel;
         int engineByte;   // -1: the data ends before the engine mark
+        int category;
+        const char* categoryText;
     };
 
-    const Case cases[] = { { 0, 0 }, { 15, 'y' }, { 7, -1 } };
+    const Case cases[] = { { 0, 0, 5, "STRINGS" }, { 15, 'y', 14, "FM" }, { 7, -1, 13, "MISC" } };
 
     for (const auto& c : cases)
     {
-        auto data = program (2, { { 0, 'O' }, { 1, 'b' }, { 2, 'o' }, { 3, 'e' }, { 30, 5 }, { 31, 2 } });
+        auto data = program (2, { { 0, 'O' }, { 1, 'b' }, { 2, 'o' }, { 3, 'e' }, { 30, c.category }, { 31, 2 } });
 
         if (c.engineByte < 0)
             data.setSize (150);
@@ -103,6 +105,7 @@ TEST_F (ProgramEditPageTest, OpeningShowsTheChannelsProgram)
         EXPECT_TRUE (page->isVisible());
         EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (0, 64, 1024, 704));
         EXPECT_EQ (page->lcd->getShownNumber(), "77");
+        EXPECT_EQ (page->lcd->getLines()[1], c.categoryText);
         EXPECT_EQ (page->infoPanel->text, "Program Description");
         EXPECT_EQ (page->infoPanel->awaitedId, c.channel);
 

@@ -93,21 +93,20 @@ namespace factorybanks
         juce::String describe (const Layout& layout)
         {
             const auto zoneCount = (int) layout.categories.size();
-            auto sounds = joinedWords (layout.categories);
-            sounds = sounds.substring (0, 1).toUpperCase() + sounds.substring (1);
+            const auto sounds = joinedWords (layout.categories);
 
             if (zoneCount == 1)
-                return sounds + " over the whole keyboard";
+                return sounds.substring (0, 1).toUpperCase() + sounds.substring (1) + " over the whole keyboard";
 
             if (! layout.split)
-                return "Layered@" + sounds;
+                return "Layered:@" + sounds;
 
             juce::StringArray points;
 
             for (int zone = 1; zone < zoneCount; ++zone)
                 points.add (formatNoteName (splitPoint (zone, zoneCount)));
 
-            return "Split at " + points.joinIntoString (", ") + "@" + sounds;
+            return "Split at " + points.joinIntoString (", ") + ":@" + sounds;
         }
 
         SetupDraft draftSetup (int id, int number, const Layout& layout, ProgramChooser& programs)
