@@ -1,6 +1,5 @@
 #include "FactoryArpeggiators.h"
 
-#include "BankTextWriter.h"
 #include "ByteWriter.h"
 #include "FactoryRandom.h"
 
@@ -54,33 +53,19 @@ namespace factorybanks
     juce::MemoryBlock buildArpeggiatorBank (const FactoryBankPlan& plan)
     {
         FactoryRandom random ((juce::uint64) plan.typeCode);
-        BankTextWriter writer (plan.typeCode);
-        const auto budget = bodyBudget (plan, writer.tagBytesPerRecord());
         std::vector<juce::MemoryBlock> objects;
-        std::vector<int> naturalSizes;
 
         for (size_t i = 0; i < plan.filledIds.size(); ++i)
-        {
             objects.push_back (writeArpeggiator (random, i % 2 == 1));
-            naturalSizes.push_back (ByteWriter::nameLength + (int) objects.back().getSize());
-        }
 
-        const auto sizes = spreadBudget (budget, naturalSizes);
-        int nextId = 1;
-
-        for (size_t i = 0; i < objects.size(); ++i)
+        // The name, the object, then zeros.
+        return buildBankOfRecords (plan, [&objects] (size_t i, int size)
         {
-            const auto id = plan.filledIds[i];
             ByteWriter body (ByteWriter::nameLength);
             body.putName (0, numberedName ("Arpeggio", (int) i + 1));
             body.append (objects[i]);
-            body.appendZeros (sizes[i] - body.size());
-            writer.addEmptyRecords (nextId, id - 1);
-            writer.addRecord (id, body.getBytes());
-            nextId = id + 1;
-        }
-
-        writer.addEmptyRecords (nextId, plan.lastTaggedId);
-        return writer.build();
+            body.appendZeros (size - body.size());
+            return body.getBytes();
+        });
     }
 }

@@ -1,5 +1,7 @@
 #include "FactoryBankPlan.h"
 
+#include "BankTextWriter.h"
+
 #include <numeric>
 
 namespace factorybanks
@@ -75,6 +77,29 @@ namespace factorybanks
             sizes[i] += (int) (spare / count + ((juce::int64) i < spare % count ? 1 : 0));
 
         return sizes;
+    }
+
+    juce::MemoryBlock buildBankOfRecords (const FactoryBankPlan& plan, const RecordWriter& writeRecord)
+    {
+        std::vector<int> naturalSizes;
+
+        for (size_t i = 0; i < plan.filledIds.size(); ++i)
+            naturalSizes.push_back ((int) writeRecord (i, 0).getSize());
+
+        BankTextWriter writer (plan.typeCode);
+        const auto sizes = spreadBudget (bodyBudget (plan, writer.tagBytesPerRecord()), naturalSizes);
+        int nextId = 1;
+
+        for (size_t i = 0; i < plan.filledIds.size(); ++i)
+        {
+            const auto id = plan.filledIds[i];
+            writer.addEmptyRecords (nextId, id - 1);
+            writer.addRecord (id, writeRecord (i, sizes[i]));
+            nextId = id + 1;
+        }
+
+        writer.addEmptyRecords (nextId, plan.lastTaggedId);
+        return writer.build();
     }
 
     juce::String numberedName (const juce::String& word, int number)

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <vector>
 
 namespace factorybanks
@@ -25,6 +26,15 @@ namespace factorybanks
     // Spreads total over records that need at least the given sizes: every
     // record gets its own size plus an even share of what is left over.
     std::vector<int> spreadBudget (int total, const std::vector<int>& minimumSizes);
+
+    // Writes the record of the index-th filled id at the size given, or at
+    // its natural size when the size is 0.
+    using RecordWriter = std::function<juce::MemoryBlock (size_t index, int size)>;
+
+    // The bank text of a plan: every filled id's record, the natural sizes
+    // grown evenly to fill the plan's size exactly, every other tagged id an
+    // empty record.
+    juce::MemoryBlock buildBankOfRecords (const FactoryBankPlan& plan, const RecordWriter& writeRecord);
 
     // "Word 007": the generic names of the factory objects.
     juce::String numberedName (const juce::String& word, int number);

@@ -1,6 +1,5 @@
 #include "FactoryFxChains.h"
 
-#include "BankTextWriter.h"
 #include "ByteWriter.h"
 #include "ControlList.h"
 #include "FactoryRandom.h"
@@ -105,27 +104,23 @@ namespace factorybanks
     {
         FactoryRandom random (fxChainTypeCode);
         std::vector<ChainDraft> drafts;
-        std::vector<int> naturalSizes;
 
         for (size_t i = 0; i < plan.filledIds.size(); ++i)
-        {
             drafts.push_back (draftChain (random, (int) i + 1));
-            naturalSizes.push_back ((int) writeChain (drafts.back(), firstMarkerPosition).getSize());
-        }
 
-        BankTextWriter writer (plan.typeCode);
-        const auto sizes = spreadBudget (bodyBudget (plan, writer.tagBytesPerRecord()), naturalSizes);
-
-        for (size_t i = 0; i < drafts.size(); ++i)
+        return buildBankOfRecords (plan, [&drafts] (size_t i, int size)
         {
+            const auto natural = writeChain (drafts[i], firstMarkerPosition);
+
+            if (size == 0)
+                return natural;
+
             // The last FX takes the spare bytes as parameter words; an odd
             // byte moves the header marker one place on.
-            const auto spare = sizes[i] - naturalSizes[i];
-            drafts[i].entries.back().wordCount += spare / 2;
-            writer.addRecord (plan.filledIds[i], writeChain (drafts[i], firstMarkerPosition + spare % 2));
-        }
-
-        writer.addEmptyRecords ((int) drafts.size() + 1, plan.lastTaggedId);
-        return writer.build();
+            auto grown = drafts[i];
+            const auto spare = size - (int) natural.getSize();
+            grown.entries.back().wordCount += spare / 2;
+            return writeChain (grown, firstMarkerPosition + spare % 2);
+        });
     }
 }

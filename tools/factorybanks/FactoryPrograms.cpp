@@ -1,6 +1,5 @@
 #include "FactoryPrograms.h"
 
-#include "BankTextWriter.h"
 #include "ByteWriter.h"
 #include "ControlList.h"
 #include "FactoryRandom.h"
@@ -206,18 +205,6 @@ namespace factorybanks
     juce::MemoryBlock buildProgramBank (const FactoryBankPlan& plan)
     {
         const auto drafts = draftPrograms();
-        std::vector<int> naturalSizes;
-
-        for (const auto& draft : drafts)
-            naturalSizes.push_back ((int) writeProgram (draft, 0).getSize());
-
-        BankTextWriter writer (plan.typeCode);
-        const auto sizes = spreadBudget (bodyBudget (plan, writer.tagBytesPerRecord()), naturalSizes);
-
-        for (size_t i = 0; i < drafts.size(); ++i)
-            writer.addRecord (drafts[i].summary.id, writeProgram (drafts[i], sizes[i]));
-
-        writer.addEmptyRecords ((int) drafts.size() + 1, plan.lastTaggedId);
-        return writer.build();
+        return buildBankOfRecords (plan, [&drafts] (size_t i, int size) { return writeProgram (drafts[i], size); });
     }
 }

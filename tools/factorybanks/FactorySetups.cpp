@@ -1,6 +1,5 @@
 #include "FactorySetups.h"
 
-#include "BankTextWriter.h"
 #include "ByteWriter.h"
 #include "FactoryFxChains.h"
 #include "FactoryPrograms.h"
@@ -182,50 +181,20 @@ namespace factorybanks
     juce::MemoryBlock buildSetupBank (const FactoryBankPlan& plan)
     {
         const auto drafts = draftSetups();
-        std::vector<int> naturalSizes;
-
-        for (const auto& draft : drafts)
-            naturalSizes.push_back ((int) writeSetup (draft, 0).getSize());
-
-        BankTextWriter writer (plan.typeCode);
-        const auto sizes = spreadBudget (bodyBudget (plan, writer.tagBytesPerRecord()), naturalSizes);
-        int nextId = 1;
-
-        for (size_t i = 0; i < drafts.size(); ++i)
-        {
-            writer.addEmptyRecords (nextId, drafts[i].id - 1);
-            writer.addRecord (drafts[i].id, writeSetup (drafts[i], sizes[i]));
-            nextId = drafts[i].id + 1;
-        }
-
-        writer.addEmptyRecords (nextId, plan.lastTaggedId);
-        return writer.build();
+        return buildBankOfRecords (plan, [&drafts] (size_t i, int size) { return writeSetup (drafts[i], size); });
     }
 
     juce::MemoryBlock buildSetupInfoBank (const FactoryBankPlan& plan)
     {
         const auto setups = draftSetups();
-        std::vector<juce::String> texts;
-        std::vector<int> naturalSizes;
 
-        for (size_t i = 0; i < plan.filledIds.size(); ++i)
+        // The text, then zeros: the readers skip them.
+        return buildBankOfRecords (plan, [&setups] (size_t i, int size)
         {
-            texts.push_back (setups[i].description);
-            naturalSizes.push_back ((int) texts.back().getNumBytesAsUTF8());
-        }
-
-        BankTextWriter writer (plan.typeCode);
-        const auto sizes = spreadBudget (bodyBudget (plan, writer.tagBytesPerRecord()), naturalSizes);
-
-        for (size_t i = 0; i < texts.size(); ++i)
-        {
-            // The text, then zeros: the readers skip them.
-            ByteWriter body (sizes[i]);
-            body.putText (0, texts[i]);
-            writer.addRecord (plan.filledIds[i], body.getBytes());
-        }
-
-        writer.addEmptyRecords ((int) texts.size() + 1, plan.lastTaggedId);
-        return writer.build();
+            const auto& text = setups[i].description;
+            ByteWriter body (juce::jmax (size, (int) text.getNumBytesAsUTF8()));
+            body.putText (0, text);
+            return body.getBytes();
+        });
     }
 }

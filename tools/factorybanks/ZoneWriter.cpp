@@ -33,22 +33,13 @@ namespace factorybanks
         constexpr int offMark = 0xff;
         constexpr int none = -1;
 
-        int entriesLength()
+        // The length of a run of items, each long when it is in use.
+        int runLength (int count, const std::map<int, int>& inUse, int longLength, int shortLength)
         {
             int length = 0;
 
-            for (int e = 0; e < entryCount; ++e)
-                length += entryDestinations.count (e) > 0 ? longEntry : shortEntry;
-
-            return length;
-        }
-
-        int recordsLength()
-        {
-            int length = 0;
-
-            for (int r = 0; r < recordCount; ++r)
-                length += recordControllers.count (r) > 0 ? longRecord : shortRecord;
+            for (int item = 0; item < count; ++item)
+                length += inUse.count (item) > 0 ? longLength : shortLength;
 
             return length;
         }
@@ -190,8 +181,9 @@ namespace factorybanks
     {
         // Positions first: the walk that reads a zone finds each section
         // from the lengths of the ones before it.
-        const auto q = firstEntry + entriesLength();
-        const auto s = q + 8 + recordsLength() + subRecordCount * subRecordLength;
+        const auto q = firstEntry + runLength (entryCount, entryDestinations, longEntry, shortEntry);
+        const auto s = q + 8 + runLength (recordCount, recordControllers, longRecord, shortRecord)
+                       + subRecordCount * subRecordLength;
         // Chain form B (the arpeggiator's mode byte at s + 46 is not 1): four
         // blocks of 6 bytes whose flags are 0.
         constexpr int blocksStart = 50, blockCount = 4, blockLength = 6;
