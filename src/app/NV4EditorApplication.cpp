@@ -55,8 +55,9 @@ bool NV4EditorApplication::moreThanOneInstanceAllowed()
 ZephynAudioProcessor* NV4EditorApplication::createProcessor (MidiPortLayer& ports)
 {
     // Kept reachable for the whole process: the processor and its model are
-    // never deleted.
-    static juce::Array<ZephynAudioProcessor*> processors;
+    // never deleted. The list itself is never destroyed either, so that it
+    // still holds them at exit, when a leak checker looks.
+    static auto& processors = *new juce::Array<ZephynAudioProcessor*>();
 
     auto* newProcessor = new ZephynAudioProcessor (ports);
     processors.add (newProcessor);

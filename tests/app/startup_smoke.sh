@@ -70,14 +70,20 @@ if [ -z "$placed" ]; then
 fi
 sleep 1
 
-# Over the app bar (its drag cursor), the window tools and the page below.
-for point in "300 30" "600 40" "900 20" "30 10" "200 300" "500 450" "800 600" "500 740" "400 30"; do
-    xdotool mousemove $(( 100 + ${point% *} )) "${point#* }"
-    sleep 0.1
+# A click closes the start-up About panel that covers the window; then over
+# the app bar (its drag cursor), the window tools and the page below.
+for _ in 1 2; do
+    xdotool mousemove 612 400 click 1
+    sleep 0.5
+    for point in "300 30" "600 40" "900 20" "30 10" "200 300" "500 450" "800 600" "500 740" "400 30"; do
+        xdotool mousemove $(( 100 + ${point% *} )) "${point#* }"
+        sleep 0.1
+    done
 done
 
+# (An application that already ended, say on a sanitizer report, is seen by its status.)
 for signal in "${signals[@]}"; do
-    kill "-$signal" "$pid"
+    kill "-$signal" "$pid" 2>/dev/null || true
     sleep 0.05
 done
 status=0
