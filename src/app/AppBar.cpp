@@ -3,6 +3,7 @@
 #include "app/AppSetBarBut.h"
 #include "widgets/OrbBut.h"
 #include "widgets/WinMovCan.h"
+#include "widgets/DragCursor.h"
 
 namespace
 {
@@ -84,7 +85,7 @@ AppBar::~AppBar()
 
 void AppBar::mouseMove (const juce::MouseEvent&)
 {
-    setMouseCursor (juce::MouseCursor::DraggingHandCursor);
+    setMouseCursor (getDragCursor());
 }
 
 void AppBar::mouseDown (const juce::MouseEvent& event)

@@ -1,6 +1,7 @@
 #include "app/AppFoot.h"
 
 #include "performance/KeyPlayClass.h"
+#include "widgets/DragCursor.h"
 
 AppFoot::AppFoot (MidiCntrState* owningModel)
     : model (owningModel)
@@ -28,7 +29,7 @@ void AppFoot::setStatusText (const juce::String& text)
 
 void AppFoot::mouseMove (const juce::MouseEvent&)
 {
-    setMouseCursor (juce::MouseCursor::DraggingHandCursor);
+    setMouseCursor (getDragCursor());
 }
 
 void AppFoot::mouseDown (const juce::MouseEvent&)

@@ -20,12 +20,14 @@
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
+#include "library/Lib_Manager_Win.h"
 #include "pickers/PrgSelClass.h"
 #include "pickers/iPrgSelClass.h"
 #include "pickers/ObjectPickers.h"
 #include "pickers/FxcSelClass.h"
 #include "pickers/StpSelClass.h"
 #include "pickers/i_Control.h"
+#include "library/UnreadUserFiles.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/WinMovCan.h"
@@ -95,6 +97,8 @@ MainComp::~MainComp()
 
 void MainComp::leaveModel()
 {
+    UnreadUserFiles::setNotedCallback (nullptr);
+
     // Nothing may reach the pages once deleting them begins: stop what the
     // instrument sends, leave the listeners and drop an update already queued.
     if (auto* devices = model.midiDevices.get())
@@ -147,20 +151,54 @@ void MainComp::deletePages()
     deletePage (footer);
 }
 
-// A write that fails at quit has nobody to tell but standard error: one
-// line per file, with the reason.
+juce::Array<FailedWrite> MainComp::saveUserFiles()
+{
+    juce::Array<FailedWrite> failures;
+
+    if (libraryManagerWindow != nullptr && libraryManagerWindow->content != nullptr)
+        if (auto* panel = libraryManagerWindow->content->getLibraryPanel())
+            if (const auto library = panel->saveOnClose(); library.failed())
+                failures.add ({ Lib_Manager_Comp::getLibraryFile(), library.getErrorMessage() });
+
+    if (const auto settings = model.syncSettingsFile (1); settings.failed())
+        failures.add ({ MidiCntrState::getSettingsFile(), settings.getErrorMessage() });
+
+    failures.addArray (UserBankWriter::writeChanged (model.store));
+
+    // Standard error is where a run without a screen tells of them.
+    for (auto& failure : failures)
+        std::cerr << AtomicFileWriter::describeFailure (failure.file, juce::Result::fail (failure.reason)) << std::endl;
+
+    return failures;
+}
+
+void MainComp::saveAndQuit (std::function<void()> quit)
+{
+    const auto failures = saveUserFiles();
+    const auto hasDisplay = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+
+    if (failures.isEmpty() || ! hasDisplay)
+    {
+        userFilesSaved = true;
+        quit();
+        return;
+    }
+
+    failedSaves.onTryAgain = [this, quit] { saveAndQuit (quit); };
+    failedSaves.onQuitAnyway = [this, quit]
+    {
+        userFilesSaved = true;
+        quit();
+    };
+    failedSaves.show (*this, failures);
+}
+
+// Quit normally saves through saveAndQuit; a component deleted without it
+// (a host, a test) saves here and tells only standard error.
 void MainComp::saveUserFilesAndCloseMidi()
 {
-    juce::StringArray failures;
-    const auto settings = model.syncSettingsFile (1);
-
-    if (settings.failed())
-        failures.add (AtomicFileWriter::describeFailure (MidiCntrState::getSettingsFile(), settings));
-
-    failures.addArray (UserBankWriter::writeAll (model.store));
-
-    for (auto& line : failures)
-        std::cerr << line << std::endl;
+    if (! userFilesSaved)
+        saveUserFiles();
 
     if (auto* devices = model.midiDevices.get())
     {

@@ -3,6 +3,7 @@
 #include "library/Lib_Manager_Win.h"
 #include "widgets/EventCode.h"
 #include "widgets/ListenerInterfaces.h"
+#include "app/FailedSavesBox.h"
 #include "widgets/NoticeBox.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -151,6 +152,14 @@ public:
     // With true, opens the library manager window or brings it to the front.
     void openLibraryManager (bool show);
 
+    // Saves the user's files ahead of quitting, then calls quit. When some
+    // cannot be written and the window is on screen, a box names them and
+    // asks first: TRY AGAIN saves once more, QUIT ANYWAY quits and leaves
+    // those files as they were. The files are not written again when the
+    // component goes.
+    void saveAndQuit (std::function<void()> quit);
+    FailedSavesBox failedSaves;
+
     // Whether a main component was already built for the model: only the
     // first one shows the start-up About panel.
     static bool editorWasBuiltFor (const MidiCntrState& model);
@@ -279,10 +288,12 @@ private:
     void leaveModel();
     void deletePages();
     void saveUserFilesAndCloseMidi();
+    juce::Array<FailedWrite> saveUserFiles();
     void showUnreadFiles();
     void reportFailedSave (const juce::File& file, const juce::Result& result);
 
     juce::Image logoImage, footStripImage;
+    bool userFilesSaved = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

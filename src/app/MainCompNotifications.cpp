@@ -216,21 +216,25 @@ void MainComp::closeAboutPanel()
 }
 
 // Once, after the start-up About panel: the user files that start-up found
-// but could not read, all in one message.
+// but could not read, all in one message. Files read later (favourites, the
+// library) that cannot be read are told the same way when first read.
 void MainComp::showUnreadFiles()
 {
     // Banks read after the first screen note their unread files when read.
     model.store.loadDeferredBanks();
-    juce::Array<juce::File> unread;
-
-    for (auto& file : UnreadUserFiles::list())
-        if (file.isAChildOf (FileMan::getUserFolder()))
-            unread.add (file);
-
-    const auto text = UnreadUserFiles::describe (unread);
+    const auto text = UnreadUserFiles::describe (UnreadUserFiles::takeUnreported (FileMan::getUserFolder()));
 
     if (text.isNotEmpty())
         notice.show (*this, text);
+
+    UnreadUserFiles::setNotedCallback ([self = juce::Component::SafePointer<MainComp> (this)]
+    {
+        juce::MessageManager::callAsync ([self]
+        {
+            if (self != nullptr)
+                self->showUnreadFiles();
+        });
+    });
 }
 
 void MainComp::openLibraryManager (bool show)
@@ -270,7 +274,12 @@ void MainComp::windowToolClicked (int code)
             break;
 
         case 122:
-            juce::MessageManager::getInstance()->stopDispatchLoop();
+            // Quit the way closing the window does, so the files are saved first.
+            if (auto* app = juce::JUCEApplicationBase::getInstance())
+                app->systemRequestedQuit();
+            else
+                juce::MessageManager::getInstance()->stopDispatchLoop();
+
             break;
 
         case AppBar::moveWindowCommand:

@@ -2,6 +2,7 @@
 
 #include "app/ArrangementBankStartup.h"
 #include "app/MainComp.h"
+#include "app/QuitSignals.h"
 #include "app/StartupPreload.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
@@ -13,6 +14,9 @@
 
 namespace
 {
+    // The framework's own limit for a window's side.
+    constexpr int largestWindowSide = 32768;
+
     // The files of the user folder that the application writes.
     juce::Array<juce::File> getWrittenUserFiles()
     {
@@ -25,6 +29,8 @@ namespace
         return files;
     }
 }
+
+NV4EditorApplication::NV4EditorApplication() = default;
 
 NV4EditorApplication::~NV4EditorApplication()
 {
@@ -49,8 +55,9 @@ bool NV4EditorApplication::moreThanOneInstanceAllowed()
 ZephynAudioProcessor* NV4EditorApplication::createProcessor (MidiPortLayer& ports)
 {
     // Kept reachable for the whole process: the processor and its model are
-    // never deleted.
-    static juce::Array<ZephynAudioProcessor*> processors;
+    // never deleted. The list itself is never destroyed either, so that it
+    // still holds them at exit, when a leak checker looks.
+    static auto& processors = *new juce::Array<ZephynAudioProcessor*>();
 
     auto* newProcessor = new ZephynAudioProcessor (ports);
     processors.add (newProcessor);
@@ -67,6 +74,9 @@ void NV4EditorApplication::fillArrangementSlots (ZephynAudioProcessor& target)
 
 void NV4EditorApplication::initialise (const juce::String&)
 {
+    // First of all: a signal now must not end the process mid-way.
+    quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
+
     // A run killed while writing leaves its temporary files; none is in use now.
     AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
 
@@ -103,6 +113,7 @@ void NV4EditorApplication::initialise (const juce::String&)
 void NV4EditorApplication::shutdown()
 {
     mainWindow.reset();
+    quitSignals.reset();
     StartupPreload::finishDeferredWork();
     BankPreload::finish();
 
@@ -114,9 +125,20 @@ void NV4EditorApplication::anotherInstanceStarted (const juce::String&)
 {
 }
 
+// Every way to quit comes here (the window's close request, the app bar, the
+// system, a signal): the files are saved while the window can still ask
+// about a failure.
 void NV4EditorApplication::systemRequestedQuit()
 {
-    quit();
+    auto* mainComp = mainWindow != nullptr ? dynamic_cast<MainComp*> (mainWindow->getContentComponent()) : nullptr;
+
+    if (mainComp == nullptr)
+    {
+        quit();
+        return;
+    }
+
+    mainComp->saveAndQuit ([] { juce::JUCEApplicationBase::quit(); });
 }
 
 NV4EditorApplication::MainWindow::MainWindow (const juce::String& name)
@@ -126,6 +148,9 @@ NV4EditorApplication::MainWindow::MainWindow (const juce::String& name)
                             0)
 {
     setUsingNativeTitleBar (false);
+
+    // Every page is laid out for the window's first size: smaller would clip them.
+    setResizeLimits (windowWidth, windowHeight, largestWindowSide, largestWindowSide);
     addToDesktop();
 }
 

@@ -4,6 +4,7 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+class QuitSignals;
 class ZephynAudioProcessor;
 
 // The application object. Start-up creates the main window, the processor that
@@ -13,7 +14,7 @@ class ZephynAudioProcessor;
 class NV4EditorApplication : public juce::JUCEApplication
 {
 public:
-    NV4EditorApplication() = default;
+    NV4EditorApplication();
     ~NV4EditorApplication() override;
 
     const juce::String getApplicationName() override;
@@ -61,6 +62,7 @@ public:
     static void fillArrangementSlots (ZephynAudioProcessor& processor);
 
 private:
+    std::unique_ptr<QuitSignals> quitSignals;
     std::unique_ptr<MainWindow> mainWindow;
     ZephynAudioProcessor* processor = nullptr;
 };

@@ -104,4 +104,23 @@ namespace ArrangementLibraryFile
         entries.swapWith (read);
         return true;
     }
+
+    bool isWhole (const juce::MemoryBlock& image)
+    {
+        const auto size = (juce::int64) image.getSize();
+        auto left = readNumber (image, 0);
+        juce::int64 position = numberSize;
+
+        for (; left > 0 && position < size; --left)
+        {
+            const auto length = readNumber (image, position);
+
+            if (length < 0 || length > size)
+                return false;
+
+            position += numberSize + length;
+        }
+
+        return left == 0 && position == size;
+    }
 }

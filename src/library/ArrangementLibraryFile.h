@@ -22,6 +22,13 @@ namespace ArrangementLibraryFile
     // with zeros, one whose length field is missing or below 1 is empty.
     bool decode (const juce::MemoryBlock& image, juce::Array<juce::MemoryBlock>& entries);
 
+    // True when the image is a library file read to its end: a count, and
+    // exactly that many entries whose length fields and bytes all lie within
+    // the image and fill it. An image that decode reads only in part (an
+    // entry running past the end, a count that does not match the bytes) is
+    // not.
+    bool isWhole (const juce::MemoryBlock& image);
+
     // A 10-byte number at a position of the image, computed in 64 bits;
     // any non-zero digit 5-9 gives the largest value. -1 when the ten bytes
     // do not lie within the image.

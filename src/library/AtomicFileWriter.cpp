@@ -22,8 +22,10 @@ namespace
         if (! stream.openedOk())
             return failure ("cannot create a file in the folder: " + stream.getStatus().getErrorMessage());
 
+        // The stream keeps the system's reason (a full disk, a quota) when a write fails.
         if (! writeContent (stream))
-            return failure ("the content could not be written");
+            return failure ("the content could not be written"
+                            + (stream.getStatus().failed() ? ": " + stream.getStatus().getErrorMessage() : juce::String()));
 
         stream.flush();
 
@@ -119,6 +121,17 @@ namespace AtomicFileWriter
     juce::String describeFailure (const juce::File& target, const juce::Result& result)
     {
         return target.getFullPathName() + ": " + result.getErrorMessage();
+    }
+
+    juce::String describeFailedWrites (const juce::Array<FailedWrite>& failures)
+    {
+        juce::StringArray lines { "These user files could not be saved:" };
+
+        for (auto& failure : failures)
+            lines.add (failure.file.getFileName() + ": " + failure.reason);
+
+        lines.add ("TRY AGAIN to write them once more, or QUIT ANYWAY to keep them as they were.");
+        return lines.joinIntoString ("\n");
     }
 
     juce::String describeFailedSave (const juce::File& target, const juce::Result& result)

@@ -9,6 +9,13 @@
 // write that fails on the way leaves the old file as it was, and a folder
 // standing where the file should be is never touched. The target's folder is
 // created when missing. A failed write says why in its result.
+// A file that could not be written, and the reason.
+struct FailedWrite
+{
+    juce::File file;
+    juce::String reason;
+};
+
 namespace AtomicFileWriter
 {
     // Fills the stream; returning false abandons the write.
@@ -27,6 +34,10 @@ namespace AtomicFileWriter
 
     // "<file>: <reason>", the line a failed write is reported by.
     juce::String describeFailure (const juce::File& target, const juce::Result& result);
+
+    // What the box at quit says of the files it could not write: one line
+    // per file, its name and the reason.
+    juce::String describeFailedWrites (const juce::Array<FailedWrite>& failures);
 
     // What a message box says when a save the user asked for failed: the
     // file's name, then the reason on a line of its own.

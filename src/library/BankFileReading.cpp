@@ -152,6 +152,25 @@ UserFileRead readUserFileHead (const juce::File& file, juce::int64 largestSize, 
     });
 }
 
+juce::MemoryBlock readUserFileTail (const juce::File& file, size_t count)
+{
+    const Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+
+    if (descriptor.fd < 0 || ::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode))
+        return {};
+
+    const auto size = (size_t) std::max ((off_t) 0, info.st_size);
+    const auto wanted = std::min (size, count);
+    juce::MemoryBlock tail (wanted);
+
+    if (::lseek (descriptor.fd, (off_t) (size - wanted), SEEK_SET) < 0
+        || ! readExactly (descriptor.fd, static_cast<char*> (tail.getData()), wanted))
+        return {};
+
+    return tail;
+}
+
 juce::MemoryBlock readBankFile (const juce::File& file, juce::int64 largestSize)
 {
     return readUserFile (file, largestSize).data;

@@ -39,5 +39,9 @@ using HeadIsEnough = std::function<bool (const juce::MemoryBlock& head)>;
 // reads, into a small buffer of its own. A file never enough is kept whole.
 UserFileRead readUserFileHead (const juce::File& file, juce::int64 largestSize, const HeadIsEnough& isEnough);
 
+// The last count bytes of a regular file (all of it when shorter); empty when
+// it cannot be read.
+juce::MemoryBlock readUserFileTail (const juce::File& file, size_t count);
+
 // The content of a file that readUserFile reads; empty otherwise.
 juce::MemoryBlock readBankFile (const juce::File& file, juce::int64 largestSize);

@@ -6,12 +6,43 @@
 #include "library/FileMan.h"
 #include "library/UnreadUserFiles.h"
 
+#include <cstring>
+
 namespace
 {
-    // The user's copy of a bank when it is a regular file that reads whole
-    // and no larger than the kind's largest bank; its content is taken as it
-    // is. A file found but not read is noted, so that it is reported and
-    // kept.
+    constexpr size_t bankTagLength = BankGeometry::bankTagsLength / 2;
+
+    // Every bank the application writes begins with its kind's bank tag
+    // ("Prog*Bank>") and ends with its end tag ("<Prog*Bank"). A file
+    // without them is no whole bank (random bytes, a file cut short): its
+    // records cannot all be found, so it is not taken at all.
+    bool isFramedByBankTags (const BankGeometry& geometry, const juce::MemoryBlock& head, const juce::MemoryBlock& tail)
+    {
+        const auto kindTag = juce::String (geometry.recordTag).substring (0, 5);
+        const auto opening = kindTag + "Bank>";
+        const auto closing = "<" + kindTag + "Bank";
+
+        return head.getSize() >= bankTagLength && tail.getSize() >= bankTagLength
+               && std::memcmp (head.getData(), opening.toRawUTF8(), bankTagLength) == 0
+               && std::memcmp (static_cast<const char*> (tail.getData()) + tail.getSize() - bankTagLength,
+                               closing.toRawUTF8(), bankTagLength) == 0;
+    }
+
+    // Notes a file that read but holds no whole bank, and drops what was read.
+    void refuseUnlessFramed (const BankGeometry& geometry, const juce::File& file, juce::MemoryBlock& read,
+                             const juce::MemoryBlock& tail)
+    {
+        if (read.isEmpty() || isFramedByBankTags (geometry, read, tail))
+            return;
+
+        UnreadUserFiles::note (file, { UserFileRead::Outcome::unreadable, {} });
+        read.reset();
+    }
+
+    // The user's copy of a bank when it is a regular file that reads whole,
+    // no larger than the kind's largest bank, framed by the kind's bank
+    // tags; its records are taken as they are. A file found but not read is
+    // noted, so that it is reported and kept.
     juce::MemoryBlock readUserBank (int typeCode)
     {
         const auto* geometry = BankGeometry::find (typeCode);
@@ -19,7 +50,10 @@ namespace
         if (geometry == nullptr)
             return {};
 
-        return UnreadUserFiles::read (FileMan::getUserBankFile (typeCode), geometry->largestBankSize()).data;
+        const auto file = FileMan::getUserBankFile (typeCode);
+        auto bank = UnreadUserFiles::read (file, geometry->largestBankSize()).data;
+        refuseUnlessFramed (*geometry, file, bank, bank);
+        return bank;
     }
 
     void loadBankText (int typeCode, ObjBankData& bank)
@@ -54,8 +88,11 @@ juce::MemoryBlock NV3Class::readBankTextHead (int typeCode, int id)
         return ObjBankData::headSettlesRecord (typeCode, head, id);
     };
 
-    auto head = UnreadUserFiles::readHead (FileMan::getUserBankFile (typeCode), geometry->largestBankSize(),
-                                           settlesRecord).data;
+    const auto file = FileMan::getUserBankFile (typeCode);
+    auto head = UnreadUserFiles::readHead (file, geometry->largestBankSize(), settlesRecord).data;
+
+    if (! head.isEmpty())
+        refuseUnlessFramed (*geometry, file, head, readUserFileTail (file, bankTagLength));
 
     if (head.isEmpty())
         head = FactoryBanks::loadHead (typeCode, settlesRecord);

@@ -1,5 +1,7 @@
 #include "library/FileMan.h"
 
+#include "library/FileDialogBox.h"
+
 namespace
 {
     const char* const arrangementLibraryWildcard = "*.v53xx_arrlib";
@@ -63,7 +65,9 @@ bool FileMan::browse (int mode, int fileKind, const juce::String& defaultName)
 
     const auto filter = wildcards.joinIntoString (";");
     const auto save = mode == saveMode;
-    const auto start = save ? applicationDataFolder().getChildFile (defaultName) : applicationDataFolder();
+    // The dialogs open where the application keeps the user's files.
+    const auto folder = getUserFolder().isDirectory() ? getUserFolder() : applicationDataFolder();
+    const auto start = save ? folder.getChildFile (defaultName) : folder;
     juce::File result;
 
     if (! chooser() (title, start, filter, save, result))
@@ -91,15 +95,16 @@ bool FileMan::showFrameworkChooser (const juce::String& dialogTitle, const juce:
                                     const juce::String& filter, bool save, juce::File& result)
 {
    #if JUCE_MODAL_LOOPS_PERMITTED
-    juce::FileChooser fileChooser (dialogTitle, start, filter);
-    const auto flags = save ? (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                               | juce::FileBrowserComponent::warnAboutOverwriting)
-                            : (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles);
+    const juce::WildcardFileFilter fileFilter (filter.isEmpty() ? "*" : filter, {}, {});
+    const auto flags = juce::FileBrowserComponent::canSelectFiles
+                       | (save ? juce::FileBrowserComponent::saveMode : juce::FileBrowserComponent::openMode);
+    juce::FileBrowserComponent browser (flags, start, &fileFilter, nullptr);
+    FileDialogBox dialog (dialogTitle, browser, save);
 
-    if (! fileChooser.showDialog (flags, nullptr))
+    if (! dialog.show() || browser.getNumSelectedFiles() < 1)
         return false;
 
-    result = fileChooser.getResult();
+    result = browser.getSelectedFile (0);
     return true;
    #else
     juce::ignoreUnused (dialogTitle, start, filter, save, result);

@@ -2,6 +2,7 @@
 
 #include "library/AtomicFileWriter.h"
 #include "library/LibraryEntry.h"
+#include "library/UnreadUserFiles.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/RawBytes.h"
 
@@ -64,6 +65,15 @@ juce::Result LibClass::saveOnClose()
     const auto written = library.saveLibraryFile (library.getLibraryFile());
     library.onWriteFailed = report;
     return written;
+}
+
+void LibClass::reportUnreadFiles()
+{
+    const auto folder = library.getLibraryFile().getParentDirectory();
+    const auto text = UnreadUserFiles::describe (UnreadUserFiles::takeUnreported (folder));
+
+    if (text.isNotEmpty())
+        notice.show (*this, text);
 }
 
 void LibClass::notifyListeners()

@@ -47,6 +47,10 @@ public:
     void showQuestion (const juce::String& prompt, const juce::String& cancelText, const juce::String& okText,
                        const juce::String& noText, int inputId);
 
+    // Tells, in a box over the panel, of the user files noted as unread and
+    // not yet reported (the library file among them, when it could not be read).
+    void reportUnreadFiles();
+
     // Fills and shows the preview for the selected entry.
     void showEntryPreview();
 

@@ -7,6 +7,7 @@
 #include "library/Lib_Manager_Win.h"
 #include "app/ZephynAudioProcessor.h"
 #include "performance/KeyPlayClass.h"
+#include "widgets/DragCursor.h"
 
 namespace
 {
@@ -120,8 +121,7 @@ LibBut* Lib_Manager_Comp::getLibraryButton (int id) const noexcept
 //==============================================================================
 void Lib_Manager_Comp::mouseMove (const juce::MouseEvent& event)
 {
-    setMouseCursor (event.y < titleStripBottom ? juce::MouseCursor::DraggingHandCursor
-                                                : juce::MouseCursor::NormalCursor);
+    setMouseCursor (event.y < titleStripBottom ? getDragCursor() : juce::MouseCursor::NormalCursor);
 }
 
 void Lib_Manager_Comp::mouseDown (const juce::MouseEvent& event)
@@ -199,6 +199,9 @@ void Lib_Manager_Comp::buildLibraryView()
         addAndMakeVisible (*libraryPanel);
         headerSuffix = "LIBRARY";
         repaint();
+        resized();
+        libraryPanel->reportUnreadFiles();
+        return;
     }
 
     resized();

@@ -69,9 +69,11 @@ public:
     void libButtonClicked (LibBut* button, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
+    // Asks the owner to close the window, as the close area does.
+    void requestClose();
+
 private:
     LibBut* addButton (juce::OwnedArray<LibBut>& row, const juce::String& caption, int id);
-    void requestClose();
     void buildLibraryView();
     void runLibraryButton (int id);
     void applySelectedEntry();

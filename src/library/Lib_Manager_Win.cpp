@@ -15,6 +15,12 @@ Lib_Manager_Win::~Lib_Manager_Win()
     clearContentComponent();
 }
 
+void Lib_Manager_Win::closeButtonPressed()
+{
+    if (content != nullptr)
+        content->requestClose();
+}
+
 void openLibraryManagerWindow (std::unique_ptr<Lib_Manager_Win>& window, const juce::Component& mainWindow,
                                juce::AudioProcessor& processor, MidiCntrState& model,
                                juce::ChangeListener* closeListener)

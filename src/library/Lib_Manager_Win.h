@@ -16,6 +16,9 @@ public:
     void paint (juce::Graphics&) override {}
     void resized() override {}
 
+    // The window manager's close request closes it as the close area does.
+    void closeButtonPressed() override;
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Win)
 };

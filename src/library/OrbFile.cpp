@@ -4,8 +4,8 @@
 
 #include "library/ArrangementLibraryFile.h"
 #include "library/LibraryEntry.h"
-#include "library/AtomicFileWriter.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "widgets/EmbeddedImages.h"
 
 namespace
@@ -44,7 +44,7 @@ OrbFile::~OrbFile()
 void OrbFile::addEntry (const juce::String& name, const juce::MemoryBlock& payload)
 {
     entries.add (LibraryEntry::make (name, payload));
-    changed = true;
+    markChanged();
     repaint();
 }
 
@@ -54,7 +54,7 @@ void OrbFile::removeSelectedEntry()
         return;
 
     entries.remove (selectedEntry);
-    changed = true;
+    markChanged();
     refreshList();
 }
 
@@ -65,14 +65,20 @@ bool OrbFile::renameEntry (int index, const juce::String& name)
         return false;
 
     LibraryEntry::writeName (entries.getReference (index), name);
-    changed = true;
+    markChanged();
     repaint();
     return true;
 }
 
-void OrbFile::clearEntries()
+void OrbFile::markChanged()
 {
     changed = true;
+    unsavedInLibraryFile = true;
+}
+
+void OrbFile::clearEntries()
+{
+    markChanged();
     entries.clear();
     refreshList();
 }
@@ -90,14 +96,19 @@ bool OrbFile::parseLibrary (const juce::MemoryBlock& image)
     if (! ArrangementLibraryFile::decode (image, entries))
         return false;
 
-    changed = true;
+    markChanged();
     return true;
 }
 
 bool OrbFile::loadLibraryFile (const juce::File& file)
 {
-    const auto image = readBankFile (file, largestLibraryFileSize);
-    return ! image.isEmpty() && loadLibraryImage (image);
+    const auto read = readUserFile (file, largestLibraryFileSize);
+
+    if (! ArrangementLibraryFile::isWhole (read.data) || ! loadLibraryImage (read.data))
+        return false;
+
+    unsavedInLibraryFile = file != libraryFile;
+    return true;
 }
 
 bool OrbFile::loadLibraryImage (const juce::MemoryBlock& image)
@@ -113,28 +124,38 @@ bool OrbFile::loadLibraryImage (const juce::MemoryBlock& image)
 
 void OrbFile::openLibrary (const juce::MemoryBlock& defaultImage)
 {
-    if (! libraryFile.exists() || libraryFile.isDirectory())
+    const auto read = UnreadUserFiles::read (libraryFile, largestLibraryFileSize);
+
+    if (read.outcome == UserFileRead::Outcome::missing)
     {
         loadLibraryImage (defaultImage);
+        unsavedInLibraryFile = true;
         return;
     }
 
-    const auto image = readBankFile (libraryFile, largestLibraryFileSize);
-
-    if (loadLibraryImage (image))
-        return;
-
-    // An emptied library opens empty; a file that cannot be read shows as if
-    // missing. Either stays as it is until the list is changed.
-    if (image != ArrangementLibraryFile::encode ({}))
+    if (ArrangementLibraryFile::isWhole (read.data))
+    {
+        // An emptied library (a count of 0) opens empty.
+        if (! loadLibraryImage (read.data))
+        {
+            entries.clear();
+            changed = false;
+            refreshList();
+        }
+    }
+    else
+    {
+        UnreadUserFiles::note (libraryFile, { UserFileRead::Outcome::unreadable, {} });
         loadLibraryImage (defaultImage);
+        openedFileUnread = true;
+    }
 
-    openedFileUnread = true;
+    unsavedInLibraryFile = false;
 }
 
 juce::Result OrbFile::saveLibraryFile (const juce::File& file)
 {
-    const auto written = AtomicFileWriter::write (file, ArrangementLibraryFile::encode (entries));
+    const auto written = UnreadUserFiles::write (file, ArrangementLibraryFile::encode (entries));
 
     if (written.failed())
     {
@@ -145,6 +166,10 @@ juce::Result OrbFile::saveLibraryFile (const juce::File& file)
     }
 
     changed = false;
+
+    if (file == libraryFile)
+        unsavedInLibraryFile = false;
+
     return written;
 }
 

@@ -58,10 +58,11 @@ public:
     // Far more arrangements than anyone keeps; a larger file is not read.
     static constexpr juce::int64 largestLibraryFileSize = (juce::int64) 64 << 20;
 
-    // Reads the library file; when it does not exist or is a folder, the
-    // given image (the default library) instead. A file that cannot be read
-    // (empty, damaged, not a regular file, larger than any library) shows
-    // the default library too, and is kept (see shouldWriteOnClose).
+    // Reads the library file; when it does not exist, the given image (the
+    // default library) instead. A file that cannot be read whole (empty,
+    // damaged, not a regular file, larger than any library) shows the
+    // default library too, is noted as unread and is kept (see
+    // shouldWriteOnClose).
     void openLibrary (const juce::MemoryBlock& defaultImage);
     juce::Result saveLibraryFile (const juce::File& file);
 
@@ -69,10 +70,14 @@ public:
     // user learns the list was not saved.
     std::function<void (const juce::File&, const juce::Result&)> onWriteFailed;
 
-    // False while the library file could not be read when it was opened (a
-    // damaged file) and the list has not changed since: closing the panel
-    // then leaves that file as it is.
-    bool shouldWriteOnClose() const noexcept   { return changed || ! openedFileUnread; }
+    // True when the library file does not hold the list shown: the list
+    // changed, another file was loaded, or the file did not exist. A file
+    // that holds the list, or that could not be read while the list is
+    // unchanged, is left as it is when the panel closes.
+    bool shouldWriteOnClose() const noexcept   { return unsavedInLibraryFile; }
+
+    // True when the library file was found at opening but could not be read.
+    bool wasLibraryFileUnread() const noexcept { return openedFileUnread; }
 
     // Through the file dialog; false when the dialog was cancelled (or the
     // file could not be read or written). The library file stays the same.
@@ -104,6 +109,7 @@ public:
     void timerCallback() override;
 
 private:
+    void markChanged();
     void selectRowAt (int y, bool popupClick);
     void pressScrollBar (int y);
     void scrollTo (int row);
@@ -115,6 +121,7 @@ private:
     juce::Array<juce::MemoryBlock> entries;
     bool changed = false;
     bool openedFileUnread = false;
+    bool unsavedInLibraryFile = false;
 
     int selectedRow = -1;
     int selectedEntry = -1;

@@ -14,6 +14,8 @@ namespace
     constexpr int shortestSettingsText = 6;
     constexpr int fewestSettingsItems = 3;
     constexpr int portNameCount = 3;
+    constexpr int windowWidthItem = 6;
+    constexpr int windowHeightItem = 7;
 
     // Far beyond what the files hold; a larger file is not read.
     constexpr juce::int64 largestSettingsFileSize = 1 << 20;
@@ -21,10 +23,10 @@ namespace
 
     juce::Result writeSettingsText (const juce::File& file, const juce::String& text)
     {
-        return AtomicFileWriter::write (file, [&text] (juce::OutputStream& stream)
-                                        {
-                                            return stream.writeText (text, false, false, "\r\n");
-                                        });
+        return UnreadUserFiles::write (file, [&text] (juce::OutputStream& stream)
+                                       {
+                                           return stream.writeText (text, false, false, "\r\n");
+                                       });
     }
 
     int lastIndexOf (const juce::MemoryBlock& image, juce::uint8 byte)
@@ -34,6 +36,17 @@ namespace
                 return i;
 
         return -1;
+    }
+
+    // The window's size is noted at every resize but never read back: that alone
+    // is no reason to replace a file the user may still want.
+    bool sameSettingsBesidesWindowSize (const juce::StringArray& items, const juce::StringArray& others)
+    {
+        for (int i = 0; i < SettingsFiles::settingsItemCount; ++i)
+            if (i != windowWidthItem && i != windowHeightItem && items[i] != others[i])
+                return false;
+
+        return true;
     }
 
     // Strict UTF-8: every sequence complete and in its shortest form, no
@@ -211,6 +224,11 @@ juce::File MidiCntrState::getSettingsFile()   { return FileMan::getUserFile ("te
 juce::File MidiCntrState::getPortsFile()      { return FileMan::getUserFile ("v5310ports.dat"); }
 juce::File MidiCntrState::getFavoritesFile()  { return FileMan::getUserFile ("Favorites.dat"); }
 
+void MidiCntrState::noteSettingsAtStart()
+{
+    settingsAtStart = settingsItems;
+}
+
 juce::Result MidiCntrState::syncSettingsFile (int mode)
 {
     const auto file = getSettingsFile();
@@ -224,7 +242,12 @@ juce::Result MidiCntrState::syncSettingsFile (int mode)
     };
 
     if (mode == 1)
+    {
+        if (UnreadUserFiles::contains (file) && sameSettingsBesidesWindowSize (settingsItems, settingsAtStart))
+            return juce::Result::ok();
+
         return writeItems();
+    }
 
     if (! file.exists())
     {
@@ -235,14 +258,16 @@ juce::Result MidiCntrState::syncSettingsFile (int mode)
     if (mode != 0)
         return juce::Result::ok();
 
-    // What cannot be read (a folder, a FIFO, a file far too large) gives the
-    // defaults and is reported; the write at quit replaces it as ever.
+    // What cannot be read (a folder, a FIFO, a file far too large, a text
+    // without settings) gives the defaults and is reported, and the file is
+    // kept until the settings change.
     const auto read = UnreadUserFiles::read (file, largestSettingsFileSize);
     auto items = SettingsFiles::parseSettingsItems (
         juce::String::createStringFromData (read.data.getData(), (int) read.data.getSize()));
 
     if (items.size() < fewestSettingsItems)
     {
+        UnreadUserFiles::note (file, { UserFileRead::Outcome::unreadable, {} });
         makeDefaultSettings (settingsItems);
         return juce::Result::ok();
     }
@@ -256,7 +281,7 @@ juce::Result MidiCntrState::syncSettingsFile (int mode)
 
 juce::Result MidiCntrState::savePortsFile()
 {
-    return AtomicFileWriter::write (getPortsFile(), SettingsFiles::makePortsFileImage (portNames));
+    return UnreadUserFiles::write (getPortsFile(), SettingsFiles::makePortsFileImage (portNames));
 }
 
 juce::Result MidiCntrState::syncPortsFile (int mode)
@@ -282,9 +307,10 @@ juce::Result MidiCntrState::syncPortsFile (int mode)
     if (read.outcome != UserFileRead::Outcome::read)
         return juce::Result::ok();
 
+    // A short file is written anew by its own rule, not moved aside.
     if (read.data.getSize() < 3)
     {
-        const auto saved = savePortsFile();
+        const auto saved = AtomicFileWriter::write (file, SettingsFiles::makePortsFileImage (portNames));
 
         if (saved.wasOk())
             UnreadUserFiles::forget (file);
@@ -292,7 +318,10 @@ juce::Result MidiCntrState::syncPortsFile (int mode)
         return saved;
     }
 
-    SettingsFiles::readPortNames (read.data, portNames);
+    // Names without their separators are no ports file: it is kept.
+    if (! SettingsFiles::readPortNames (read.data, portNames))
+        UnreadUserFiles::note (file, { UserFileRead::Outcome::unreadable, {} });
+
     return juce::Result::ok();
 }
 
@@ -318,5 +347,5 @@ juce::Result MidiCntrState::saveFavorites()
     if (favorites.getSize() != SettingsFiles::favoritesSize)
         return juce::Result::ok();
 
-    return AtomicFileWriter::write (getFavoritesFile(), favorites);
+    return UnreadUserFiles::write (getFavoritesFile(), favorites);
 }

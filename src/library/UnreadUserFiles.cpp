@@ -1,5 +1,8 @@
 #include "library/UnreadUserFiles.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace
@@ -8,12 +11,28 @@ namespace
     {
         std::mutex mutex;
         juce::Array<juce::File> files;
+        juce::Array<juce::File> reported;
+        std::function<void()> noted;
     };
 
     Registry& getRegistry()
     {
         static Registry registry;
         return registry;
+    }
+
+    juce::Result moveAside (const juce::File& file)
+    {
+        const auto aside = UnreadUserFiles::getSetAsideFile (file);
+        const auto from = file.getFullPathName().toRawUTF8();
+        const auto to = aside.getFullPathName().toRawUTF8();
+
+        // A rename replaces an older file in one step; a folder in the way of
+        // the file is only moved where nothing but a file stands.
+        if (std::rename (from, to) != 0 && ! (aside.existsAsFile() && aside.deleteFile() && std::rename (from, to) == 0))
+            return juce::Result::fail ("could not be moved aside (" + juce::String (std::strerror (errno)) + ")");
+
+        return juce::Result::ok();
     }
 }
 
@@ -30,9 +49,23 @@ namespace UnreadUserFiles
             return;
         }
 
+        std::function<void()> tell;
         auto& registry = getRegistry();
-        const std::lock_guard<std::mutex> lock (registry.mutex);
-        registry.files.addIfNotAlreadyThere (file);
+
+        {
+            const std::lock_guard<std::mutex> lock (registry.mutex);
+
+            if (registry.files.contains (file))
+                return;
+
+            registry.files.add (file);
+
+            if (! registry.reported.contains (file))
+                tell = registry.noted;
+        }
+
+        if (tell != nullptr)
+            tell();
     }
 
     UserFileRead read (const juce::File& file, juce::int64 largestSize)
@@ -70,11 +103,33 @@ namespace UnreadUserFiles
         return registry.files;
     }
 
+    juce::Array<juce::File> takeUnreported (const juce::File& folder)
+    {
+        auto& registry = getRegistry();
+        const std::lock_guard<std::mutex> lock (registry.mutex);
+        juce::Array<juce::File> unreported;
+
+        for (auto& file : registry.files)
+            if (file.isAChildOf (folder) && ! registry.reported.contains (file))
+                unreported.add (file);
+
+        registry.reported.addArray (unreported);
+        return unreported;
+    }
+
+    void setNotedCallback (std::function<void()> callback)
+    {
+        auto& registry = getRegistry();
+        const std::lock_guard<std::mutex> lock (registry.mutex);
+        registry.noted = std::move (callback);
+    }
+
     void clear()
     {
         auto& registry = getRegistry();
         const std::lock_guard<std::mutex> lock (registry.mutex);
         registry.files.clear();
+        registry.reported.clear();
     }
 
     juce::String describe (const juce::Array<juce::File>& files)
@@ -89,5 +144,36 @@ namespace UnreadUserFiles
 
         lines.add ("The factory data is used in their place; the files are kept.");
         return lines.joinIntoString ("\n");
+    }
+
+    juce::File getSetAsideFile (const juce::File& file)
+    {
+        return file.getSiblingFile (file.getFileName() + ".unreadable");
+    }
+
+    juce::Result write (const juce::File& file, const AtomicFileWriter::ContentWriter& writeContent)
+    {
+        if (contains (file) && file.exists())
+        {
+            const auto moved = moveAside (file);
+
+            if (moved.failed())
+                return moved;
+        }
+
+        const auto written = AtomicFileWriter::write (file, writeContent);
+
+        if (written.wasOk())
+            forget (file);
+
+        return written;
+    }
+
+    juce::Result write (const juce::File& file, const juce::MemoryBlock& content)
+    {
+        return write (file, [&content] (juce::OutputStream& stream)
+                      {
+                          return content.isEmpty() || stream.write (content.getData(), content.getSize());
+                      });
     }
 }

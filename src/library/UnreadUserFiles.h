@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/AtomicFileWriter.h"
 #include "library/BankFileReading.h"
 
 // The user files that start-up found but could not read. The readers note
@@ -24,8 +25,26 @@ namespace UnreadUserFiles
     // The files noted, in the order they were first found unreadable.
     juce::Array<juce::File> list();
 
+    // The files noted inside the folder that were not yet reported, in the
+    // order noted; they count as reported from now on.
+    juce::Array<juce::File> takeUnreported (const juce::File& folder);
+
+    // Called, on whichever thread notes it, whenever a file is newly noted;
+    // empty for none.
+    void setNotedCallback (std::function<void()> callback);
+
     void clear();
 
     // The start-up message for the files listed; empty when there are none.
     juce::String describe (const juce::Array<juce::File>& files);
+
+    // The name a file that could not be read is moved aside to.
+    juce::File getSetAsideFile (const juce::File& file);
+
+    // Every write of a user file goes through here: a file noted as unread
+    // is first moved aside (replacing an older one), so that other bytes
+    // never take its place unseen; once written, the file is read again
+    // and no longer noted.
+    juce::Result write (const juce::File& file, const AtomicFileWriter::ContentWriter& writeContent);
+    juce::Result write (const juce::File& file, const juce::MemoryBlock& content);
 }

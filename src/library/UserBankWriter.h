@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "library/AtomicFileWriter.h"
 
 class NV3Class;
 
@@ -21,7 +21,10 @@ namespace UserBankWriter
     // The name a file that could not be read is moved aside to.
     juce::File getSetAsideFile (const juce::File& userFile);
 
-    // Writes what needs writing; returns one line ("<file>: <reason>") per
-    // file that could not be written or moved aside.
+    // Writes what needs writing; returns each file that could not be
+    // written or moved aside, with the reason.
+    juce::Array<FailedWrite> writeChanged (NV3Class& store);
+
+    // The same, one line ("<file>: <reason>") per file.
     juce::StringArray writeAll (NV3Class& store);
 }

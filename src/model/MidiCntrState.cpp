@@ -94,6 +94,7 @@ void MidiCntrState::init()
     syncPortsFile (0);
     openSavedPorts();
     resetPanelSettingsUnlessMarked();
+    noteSettingsAtStart();
 }
 
 // The keyboard always starts on channel 1; the stored channel is only checked.

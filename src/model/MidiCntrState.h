@@ -63,8 +63,11 @@ public:
     PlugBank plugBank;  // the 64 arrangement slots
 
     // Mode 0 reads the settings file into settingsItems (55 items), mode 1 writes them.
-    // The result is that of a write, when one was made.
+    // The result is that of a write, when one was made. A settings file that
+    // could not be read is kept while the items are as start-up left them.
     juce::Result syncSettingsFile (int mode);
+    // Keeps the items as start-up leaves them, to tell later whether they changed.
+    void noteSettingsAtStart();
     // Mode 0 reads the MIDI-ports file into portNames, mode 1 writes it.
     juce::Result syncPortsFile (int mode);
     // Writes the ports file from portNames.
@@ -89,6 +92,7 @@ public:
     //==============================================================================
     // Files
     juce::StringArray settingsItems;  // 55 from the file, then 32 more "0": 87
+    juce::StringArray settingsAtStart;
     juce::StringArray portNames;      // input, output, spare; "NONE" for none
     juce::MemoryBlock favorites;      // empty until first used
 

@@ -8,6 +8,7 @@
 #include "widgets/OrbLabel.h"
 #include "widgets/PopupMenuLook.h"
 #include "widgets/i_Grid.h"
+#include "widgets/DragCursor.h"
 
 namespace
 {
@@ -308,8 +309,7 @@ bool KeyBrd::isInDragZone (juce::Point<int> position) const
 void KeyBrd::mouseMove (const juce::MouseEvent& event)
 {
     const auto inZone = isInDragZone (event.getEventRelativeTo (this).getPosition());
-    event.eventComponent->setMouseCursor (inZone ? juce::MouseCursor::DraggingHandCursor
-                                                 : juce::MouseCursor::NormalCursor);
+    event.eventComponent->setMouseCursor (inZone ? getDragCursor() : juce::MouseCursor::NormalCursor);
 }
 
 void KeyBrd::mouseDown (const juce::MouseEvent& event)

@@ -2,7 +2,10 @@
 // so these run under xvfb-run and are skipped without a display.
 #include "app/AppBar.h"
 #include "app/ShellFixture.h"
+#include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "support/MessageLoop.h"
+#include "widgets/OrbBut.h"
 #include "support/RealDisplay.h"
 
 namespace
@@ -69,6 +72,12 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
         auto* content = main->libraryManagerWindow->content;
         content->libButtonClicked (content->getTabButton (Lib_Manager_Comp::libraryTabId), Lib_Manager_Comp::libraryTabId);
         ASSERT_NE (content->getLibraryPanel(), nullptr);
+
+        // The folder reads as a damaged library, kept while the list is as
+        // opened: a change makes it move aside, which the folder behind
+        // that name stops.
+        ASSERT_TRUE (UnreadUserFiles::getSetAsideFile (Lib_Manager_Comp::getLibraryFile()).getChildFile ("inside").create().wasOk());
+        content->getLibraryPanel()->getLibrary().addEntry ("Added", {});
         content->libButtonClicked (content->getTabButton (Lib_Manager_Comp::doneId), Lib_Manager_Comp::doneId);
         EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return main->libraryManagerWindow == nullptr; }));
     };
@@ -99,4 +108,54 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
 
         main->notice.close();
     }
+}
+
+// Quit writes the user's files first; those it cannot write are named in one
+// box with the reason, and the user chooses: TRY AGAIN writes them once more,
+// QUIT ANYWAY quits and leaves them as they were.
+TEST_F (MainCompWindows, QuitNamesTheFilesItCouldNotWriteAndAsksWhatToDo)
+{
+    const auto folder = FileMan::getUserFolder();
+    ASSERT_TRUE (folder.deleteRecursively());
+    ASSERT_TRUE (folder.replaceWithText ("in the way"));
+    int quits = 0;
+    const auto quit = [&quits] { ++quits; };
+    const auto boxShown = [this] { return main->failedSaves.getBox() != nullptr && main->failedSaves.getBox()->isVisible(); };
+    const auto answer = [this] (bool tryAgain)
+    {
+        auto* box = main->failedSaves.getBox();
+        box->buttonClicked (tryAgain ? &box->getOkButton() : &box->getCancelButton(), 0);
+    };
+
+    main->saveAndQuit (quit);
+    ASSERT_TRUE (boxShown());
+    auto* box = main->failedSaves.getBox();
+    EXPECT_EQ (box->getParentComponent(), main.get());
+    EXPECT_TRUE (box->message.startsWith ("These user files could not be saved:\n")) << box->message;
+
+    for (auto name : { "tessipv53xx.dat", "V5310_Program Data.dat", "V5310_Multi Data.dat", "V5310_Pat_Vel_Data.dat" })
+        EXPECT_TRUE (box->message.contains ("\n" + juce::String (name) + ": the folder cannot be made: ")) << box->message;
+
+    EXPECT_EQ (box->getOkButton().getText(), "TRY AGAIN");
+    EXPECT_EQ (box->getCancelButton().getText(), "QUIT ANYWAY");
+    EXPECT_EQ (quits, 0);
+
+    answer (true);
+    EXPECT_TRUE (MessageLoop::pumpUntil (boxShown)) << "still in the way: asked again";
+    EXPECT_EQ (quits, 0);
+
+    answer (false);
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return quits == 1; }));
+    EXPECT_FALSE (boxShown());
+    EXPECT_EQ (folder.loadFileAsString(), "in the way") << "quit anyway leaves the old file";
+
+    // Mended while the box shows: TRY AGAIN writes everything and quits.
+    main->saveAndQuit (quit);
+    ASSERT_TRUE (boxShown());
+    ASSERT_TRUE (folder.deleteFile());
+    answer (true);
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return quits == 2; }));
+    EXPECT_FALSE (boxShown());
+    EXPECT_TRUE (MidiCntrState::getSettingsFile().existsAsFile());
+    EXPECT_TRUE (FileMan::getUserProgramBankFile().existsAsFile());
 }

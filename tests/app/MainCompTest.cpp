@@ -135,6 +135,28 @@ TEST_F (MainCompTest, AnswerBeforeTheTickClosesTheStartupPanelAndSelectsTheProgr
     EXPECT_FALSE (model->scanOpen);
 }
 
+// Start-up tells of its unread files once the About panel closes; a user
+// file first read later (favourites, a library) that cannot be read is told
+// the same way, once.
+TEST_F (MainCompTest, AFileReadAfterStartUpThatCannotBeReadIsToldOnce)
+{
+    answerAndCloseAbout();
+    settle();
+    EXPECT_EQ (main->notice.getBox(), nullptr) << "start-up read every file";
+
+    ASSERT_TRUE (MidiCntrState::getFavoritesFile().replaceWithText ("short"));
+    model->loadFavorites();
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->notice.getBox() != nullptr; }));
+    EXPECT_EQ (main->notice.getBox()->message,
+               "These user files could not be read:\nFavorites.dat\n"
+               "The factory data is used in their place; the files are kept.");
+
+    main->notice.close();
+    model->loadFavorites();
+    settle();
+    EXPECT_EQ (main->notice.getBox(), nullptr) << "told once";
+}
+
 TEST_F (MainCompTest, SilenceOpensTheScanWhoseAnswerClosesThePanel)
 {
     ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return main->aboutPanel != nullptr

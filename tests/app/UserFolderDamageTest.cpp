@@ -1,7 +1,8 @@
 // Start-up against a user folder damaged the ways real folders get damaged:
 // every user file the same way in one row. Start-up finishes, reads nothing
-// it should not, lists the files it did not read, and quit leaves every file
-// as it was (but for the ports file's own rule of rewriting a short file).
+// it should not, lists the files it did not read, and quit leaves every
+// listed file as it was (but for the ports file's own rule of rewriting a
+// short file) until what it holds is changed: then it is moved aside once.
 #include "app/ZephynAudioProcessor.h"
 #include "library/ArrangementLibraryFile.h"
 #include "library/FactoryBanks.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +34,8 @@ namespace
         arrangementBank = 1 << 4,
         library = 1 << 5,
         none = 0,
-        allStartupFiles = programBank | settings | ports | favourites | arrangementBank
+        allStartupFiles = programBank | settings | ports | favourites | arrangementBank,
+        allFiles = allStartupFiles | library
     };
 
     struct UserFile
@@ -148,7 +152,7 @@ namespace
 
     const Damage goodFile = [] (const UserFile& f) { writeBytes (f.file, f.goodContent.getData(), f.goodContent.getSize()); };
 
-    // Everything start-up reads, then what quit writes of the banks.
+    // Everything start-up reads and the library, then what quit writes.
     struct Run
     {
         juce::Array<juce::File> listed;
@@ -156,7 +160,12 @@ namespace
         juce::Array<juce::MemoryBlock> libraryShown;
     };
 
-    Run startAndQuit()
+    // What the user changes in each file between start-up and quit.
+    using Change = std::function<void (ZephynAudioProcessor&, OrbFile& libraryList)>;
+
+    const Change changeNothing = [] (ZephynAudioProcessor&, OrbFile&) {};
+
+    Run startAndQuit (const Change& change = changeNothing)
     {
         UnreadUserFiles::clear();
         Run run;
@@ -168,8 +177,14 @@ namespace
         OrbFile libraryList (Lib_Manager_Comp::getLibraryFile(), 302);
         libraryList.openLibrary (FactoryPresets::getDefaultLibrary());
         run.libraryShown = libraryList.getEntries();
-
         run.listed = UnreadUserFiles::list();
+
+        change (processor, libraryList);
+
+        if (libraryList.shouldWriteOnClose())
+            libraryList.saveLibraryFile (libraryList.getLibraryFile());
+
+        processor.model.syncSettingsFile (1);
         run.bankWriteFailures = UserBankWriter::writeAll (processor.model.store);
         UnreadUserFiles::clear();
         return run;
@@ -194,13 +209,16 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
         bool libraryShowsDefault;
     };
 
+    // Half a settings file still holds whole items: it is read, and written
+    // at quit as ever. Half a bank lacks its end, half a library its last
+    // entry's bytes: neither is read.
     const Case cases[] = {
-        { "0 bytes", emptyFile, programBank | settings | favourites, ports, true },
-        { "half", halfFile, favourites, none, false },
-        { "1 MB random", randomMegabyte, ports | favourites, none, false },
-        { "sparse, larger than any bound", sparseOverEveryBound, allStartupFiles, none, true },
-        { "FIFO", fifo, allStartupFiles, none, true },
-        { "folder", folder, allStartupFiles, none, true },
+        { "0 bytes", emptyFile, programBank | settings | favourites | library, ports, true },
+        { "half", halfFile, programBank | ports | favourites | library, settings, true },
+        { "1 MB random", randomMegabyte, programBank | settings | ports | favourites | library, none, true },
+        { "sparse, larger than any bound", sparseOverEveryBound, allFiles, none, true },
+        { "FIFO", fifo, allFiles, none, true },
+        { "folder", folder, allFiles, none, true },
     };
 
     for (const auto& c : cases)
@@ -229,6 +247,8 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
             {
                 EXPECT_TRUE (stateOf (f.file) == before[(size_t) (&f - files.data())]) << "left as it was";
             }
+
+            EXPECT_FALSE (UnreadUserFiles::getSetAsideFile (f.file).exists()) << "nothing changed, nothing moved";
         }
 
         EXPECT_TRUE (run.bankWriteFailures.isEmpty()) << run.bankWriteFailures.joinIntoString ("\n");
@@ -239,6 +259,61 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
         {
             EXPECT_EQ (run.libraryShown, defaultLibraryEntries());
         }
+    }
+}
+
+// A listed file whose content the user changes is moved aside as
+// "<name>.unreadable" before the new content is written, and only once.
+TEST (UserFolderDamageTest, AChangedUnreadFileIsMovedAsideOnceThenWritten)
+{
+    struct Case
+    {
+        Files flag;
+        Change change;
+    };
+
+    const Case cases[] = {
+        { programBank, [] (ZephynAudioProcessor& p, OrbFile&)
+          {
+              p.model.store.loadDeferredBanks();
+              p.model.store.programBank->bank.replaceRecord (1, textBytes ("Changed program     "), nullptr, 0);
+          } },
+        { settings, [] (ZephynAudioProcessor& p, OrbFile&) { p.model.settingsItems.set (20, "5"); } },
+        { ports, [] (ZephynAudioProcessor& p, OrbFile&)
+          {
+              p.model.portNames.set (0, "In B");
+              EXPECT_TRUE (p.model.savePortsFile().wasOk());
+          } },
+        { favourites, [] (ZephynAudioProcessor& p, OrbFile&)
+          {
+              p.model.favorites[0] = 1;
+              EXPECT_TRUE (p.model.saveFavorites().wasOk());
+          } },
+        { library, [] (ZephynAudioProcessor&, OrbFile& list) { list.addEntry ("Mine", textBytes ("payload")); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        TempHome home;
+        ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
+        const auto all = userFiles();
+        const auto& f = *std::find_if (all.begin(), all.end(), [&c] (const UserFile& u) { return u.flag == c.flag; });
+        SCOPED_TRACE (f.file.getFileName());
+
+        randomMegabyte (f);
+        const auto damaged = stateOf (f.file);
+        const auto aside = UnreadUserFiles::getSetAsideFile (f.file);
+
+        const auto first = startAndQuit (c.change);
+        EXPECT_TRUE (first.listed.contains (f.file));
+        EXPECT_EQ (stateOf (aside).bytes, damaged.bytes) << "the damaged bytes, moved aside";
+        EXPECT_TRUE (f.file.existsAsFile());
+        EXPECT_NE (stateOf (f.file).bytes, damaged.bytes) << "the change written";
+
+        // The written file reads: a second changed run leaves the set-aside file alone.
+        const auto second = startAndQuit (c.change);
+        EXPECT_FALSE (second.listed.contains (f.file));
+        EXPECT_EQ (stateOf (aside).bytes, damaged.bytes);
     }
 }
 

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Starts the built application under a virtual X display with a fresh HOME,
-# waits for its top-level window and its place, asks it to quit with SIGINT (the normal quit
-# on Linux) and checks it ends cleanly: exit status 0, no failed assertion.
+# waits for its top-level window and its place, moves the pointer over the
+# app bar and the page's controls, asks it to quit with SIGINT (the normal quit
+# on Linux) and checks it ends cleanly: exit status 0, no failed assertion, no
+# sanitizer report (the sanitizer build runs this too). Then SIGTERM and SIGHUP
+# must quit the same way on a first run, writing the banks, and a second
+# SIGTERM during that quit must change nothing of what is written.
 # With "hostile" as the second argument, a second run follows against the
 # user folder of the first made hostile: the program bank a FIFO, the setup
 # bank a sparse file far over any bank's size and the settings file
@@ -20,6 +24,9 @@ fi
 home=$(mktemp -d)
 log="$home/app.log"
 trap 'rm -rf "$home"' EXIT
+
+# The signals that end the run, sent in this order, 0.05 s apart.
+signals=(INT)
 
 run_once() {
 HOME="$home" "$app" >"$log" 2>&1 &
@@ -63,14 +70,29 @@ if [ -z "$placed" ]; then
 fi
 sleep 1
 
-kill -INT "$pid"
+# A click closes the start-up About panel that covers the window; then over
+# the app bar (its drag cursor), the window tools and the page below.
+for _ in 1 2; do
+    xdotool mousemove 612 400 click 1
+    sleep 0.5
+    for point in "300 30" "600 40" "900 20" "30 10" "200 300" "500 450" "800 600" "500 740" "400 30"; do
+        xdotool mousemove $(( 100 + ${point% *} )) "${point#* }"
+        sleep 0.1
+    done
+done
+
+# (An application that already ended, say on a sanitizer report, is seen by its status.)
+for signal in "${signals[@]}"; do
+    kill "-$signal" "$pid" 2>/dev/null || true
+    sleep 0.05
+done
 status=0
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the application did not quit within 10 s of SIGINT"
+    echo "FAIL: the application did not quit within 10 s of SIG${signals[0]}"
     kill -9 "$pid" 2>/dev/null || true
     exit 1
 fi
@@ -85,15 +107,34 @@ if grep -q "JUCE Assertion failure" "$log"; then
     echo "FAIL: an assertion failed"
     exit 1
 fi
+if grep -qE "runtime error:|ERROR: AddressSanitizer|ERROR: LeakSanitizer" "$log"; then
+    echo "FAIL: a sanitizer report"
+    exit 1
+fi
 }
+
+folder="$home/Zephyn V5310"
+programs="$folder/V5310_Program Data.dat"
 
 run_once
 echo "PASS: window shown, clean quit"
 
-[ "$mode" = "hostile" ] || exit 0
+if [ "$mode" != "hostile" ]; then
+    cp "$programs" "$home/programs.int"
+    for ending in "TERM" "HUP" "TERM TERM"; do
+        rm -rf "$folder"
+        read -r -a signals <<<"$ending"
+        run_once
+        if ! cmp -s "$programs" "$home/programs.int"; then
+            echo "FAIL: SIG$ending did not write the program bank as SIGINT does"
+            exit 1
+        fi
+        echo "PASS: SIG${ending// / and SIG} quit cleanly and wrote the banks"
+    done
+    exit 0
+fi
+signals=(INT)
 
-folder="$home/Zephyn V5310"
-programs="$folder/V5310_Program Data.dat"
 setups="$folder/V5310_Multi Data.dat"
 settings="$folder/tessipv53xx.dat"
 

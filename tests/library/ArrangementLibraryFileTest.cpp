@@ -213,6 +213,35 @@ TEST (ArrangementLibraryFile, CutOffEntryIsFilledWithZeros)
     EXPECT_EQ (bytesOf (entries[0], 0, 6), (Bytes { 1, 2, 3, 0, 0, 0 }));
 }
 
+// Only an image read to its end counts as a library file: one that decode
+// reads only in part is treated as unreadable.
+TEST (ArrangementLibraryFile, AnImageIsWholeOnlyWhenItsEntriesFillItExactly)
+{
+    const struct
+    {
+        const char* what;
+        Bytes image;
+        bool whole;
+    } cases[] = {
+        { "two entries", number (2) + number (1) + Bytes { 7 } + number (2) + Bytes { 8, 9 }, true },
+        { "an empty entry", number (2) + number (0) + number (1) + Bytes { 8 }, true },
+        { "count 0, nothing after it", number (0), true },
+        { "no bytes", {}, false },
+        { "count cut short", Bytes (5, 0), false },
+        { "entry runs past the end", number (1) + number (6) + Bytes { 1, 2, 3 }, false },
+        { "count above the entries", number (3) + number (1) + Bytes { 7 }, false },
+        { "bytes after the last entry", number (1) + number (1) + Bytes { 7 } + number (1) + Bytes { 8 }, false },
+        { "the file twice over", number (1) + number (1) + Bytes { 7 } + number (1) + number (1) + Bytes { 7 }, false },
+        { "length with a high digit", number (1) + number (1, 3) + Bytes { 4, 4 }, false },
+        { "count with a high digit", number (0, 1) + number (1) + Bytes { 7 }, false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ArrangementLibraryFile::isWhole (blockOf (c.image)), c.whole) << c.what;
+
+    EXPECT_TRUE (ArrangementLibraryFile::isWhole (ArrangementLibraryFile::encode ({ blockOf (Bytes (629, 3)), {} })));
+}
+
 TEST (LibraryEntryTest, MakeKeepsTheFirst256CharactersAsLowBytes)
 {
     const auto name = juce::String::repeatedString ("ab", 150) + juce::String::charToString (0x4141);

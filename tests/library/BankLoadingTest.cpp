@@ -3,6 +3,7 @@
 #include "fixtures/BankTextBuilder.h"
 #include "library/FactoryBanks.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "model/NV3Class.h"
 #include "model/SetupZoneLayout.h"
 #include "widgets/LCD_Comp.h"
@@ -299,31 +300,58 @@ TEST (BankLoadingTest, UserFileReplacesFactoryBankUnlessEmptyOrFolder)
     EXPECT_EQ (store.keyMapBank.bank.loadedSize, factorySize);
 }
 
-TEST (BankLoadingTest, GarbageAndTruncatedFilesLoadWhatTheyHold)
+// A file that is not a whole bank text (garbage, a bank cut short, one
+// without its end tag) is not taken: the factory bank is loaded, the file is
+// noted as unread and so kept. A bank framed by its tags loads what it holds.
+TEST (BankLoadingTest, OnlyAFileFramedByTheBankTagsIsTaken)
 {
-    TempHome home;
-    NV3Class store;
-
     juce::MemoryBlock garbage (5000);
     for (size_t i = 0; i < garbage.getSize(); ++i)
         garbage[i] = (char) (i * 37 % 256);
 
-    writeUserBank (138, garbage);
-    store.loadBank (138);
-    EXPECT_EQ (store.programBank->bank.data, garbage);
-    for (int id = 1; id <= 8192; id += 511)
-        EXPECT_EQ (store.programBank->bank.getRecordStart (id), 0);
+    const auto full = fixtures::BankTextBuilder (138).addRecord (1, fixtures::makeNamedBody ("One", 300))
+                          .addRecord (2, fixtures::makeNamedBody ("Two", 300))
+                          .addRecord (3, fixtures::makeNamedBody ("Three", 300)).build();
+    const juce::MemoryBlock cutInRecord3 (full.text.getData(), (size_t) full.find (3)->tagStart + 8);
+    const auto withoutEnd = fixtures::BankTextBuilder (138).addRecord (1, fixtures::makeNamedBody ("One", 300))
+                                .addRecord (2, {}).withoutEndTag().build().text;
+    juce::MemoryBlock withoutStart (full.text);
+    withoutStart.removeSection (0, 1);
+    const auto tagsOnly = fixtures::BankTextBuilder (138).build().text;
 
-    // Cut inside record 3's opening tag: records 1 is whole, 2 lost its end.
-    auto full = fixtures::BankTextBuilder (138).addRecord (1, fixtures::makeNamedBody ("One", 300))
-                    .addRecord (2, fixtures::makeNamedBody ("Two", 300))
-                    .addRecord (3, fixtures::makeNamedBody ("Three", 300)).build();
-    juce::MemoryBlock truncated (full.text.getData(), (size_t) full.find (3)->tagStart + 8);
-    writeUserBank (138, truncated);
-    store.loadBank (138);
-    EXPECT_EQ (store.programBank->bank.getRecordName (1).trimEnd(), "One");
-    EXPECT_EQ (store.programBank->bank.getRecordLength (2), 0);
-    EXPECT_EQ (store.programBank->bank.getRecordStart (3), 0);
+    const struct
+    {
+        const char* what;
+        juce::MemoryBlock file;
+        bool taken;
+    } cases[] = {
+        { "garbage", garbage, false },
+        { "cut inside record 3", cutInRecord3, false },
+        { "no end tag", withoutEnd, false },
+        { "bank tag cut", withoutStart, false },
+        { "whole", full.text, true },
+        { "the two tags alone", tagsOnly, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TempHome home;
+        UnreadUserFiles::clear();
+        NV3Class store;
+        writeUserBank (138, c.file);
+        store.loadBank (138);
+
+        EXPECT_EQ (store.programBank->bank.data == c.file, c.taken);
+        EXPECT_EQ (UnreadUserFiles::contains (FileMan::getUserBankFile (138)), ! c.taken);
+
+        if (! c.taken)
+        {
+            EXPECT_EQ (store.programBank->bank.loadedSize, (int) FactoryBanks::getFile (138).getSize());
+        }
+    }
+
+    UnreadUserFiles::clear();
 }
 
 TEST (BankLoadingTest, KindsWithoutBankDoNothingAndNoMessageIsSent)

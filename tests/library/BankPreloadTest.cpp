@@ -20,9 +20,11 @@ namespace
     constexpr int intonation = 103;
     constexpr int programs = 138;
 
+    // A key-map bank text: the text between the kind's bank tags.
     juce::MemoryBlock textOf (const char* text)
     {
-        return { text, std::strlen (text) };
+        const auto framed = "KeyM*Bank>" + juce::String (text) + "<KeyM*Bank";
+        return { framed.toRawUTF8(), framed.getNumBytesAsUTF8() };
     }
 
     void writeUserBank (int typeCode, const juce::MemoryBlock& text)
@@ -200,7 +202,7 @@ TEST (BankPreload, ARecordReadAheadIsTheRecordOfTheWholeBankWhateverTheFileHolds
                                                 .addRecord (1, makeNamedBody ("One", 300))
                                                 .addRecord (3, makeNamedBody ("Three", 100))
                                                 .addRawBytes (filler (200000)).build().text), false },
-        { "no records", userBank (filler (100000)), false },
+        { "no bank tags: noted, the factory bank", userBank (filler (100000)), true },
         { "no user file: the factory bank", [] (const juce::File&) {}, false },
         { "a folder: noted, the factory bank", [] (const juce::File& file) { ASSERT_TRUE (file.createDirectory().wasOk()); },
           true },

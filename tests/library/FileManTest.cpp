@@ -92,6 +92,21 @@ TEST (FileManTest, OpenDialogKeepsChosenNameAndCancelKeepsEarlierChoice)
     EXPECT_EQ (files.chosenFile, chosenFolder.getChildFile ("Old"));
 }
 
+// Once the user folder exists (start-up makes it), both dialogs open there.
+TEST (FileManTest, DialogsOpenInTheUserFolder)
+{
+    TempHome home;
+    ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
+    ScriptedChooser dialog (true, chosenFolder.getChildFile ("Songs"));
+    FileMan files;
+
+    ASSERT_TRUE (files.browse (FileMan::saveMode, FileMan::saveArrangementsKind, "Untitled"));
+    EXPECT_EQ (dialog.shownStart, FileMan::getUserFolder().getChildFile ("Untitled"));
+
+    ASSERT_TRUE (files.browse (FileMan::openMode, FileMan::loadArrangementsKind, {}));
+    EXPECT_EQ (dialog.shownStart, FileMan::getUserFolder());
+}
+
 TEST (FileManTest, UnknownKindKeepsTitleAndInvalidModeShowsNothing)
 {
     ScriptedChooser dialog (false);

@@ -178,7 +178,7 @@ TEST_F (LibClassTest, LayoutGivesTheListWholeRowsAndTellsTheListeners)
     EXPECT_EQ (log, (std::vector<juce::String> { "n0" }));
 }
 
-TEST_F (LibClassTest, DestructionWritesTheListWhateverChangedSays)
+TEST_F (LibClassTest, AfterDestructionTheFileHoldsTheList)
 {
     EXPECT_FALSE (panel->getLibrary().hasChanged());
     panel.reset();

@@ -3,6 +3,7 @@
 #include "library/ArrangementLibraryFile.h"
 #include "library/FactoryPresets.h"
 #include "library/LibraryEntry.h"
+#include "library/FileDialogBox.h"
 #include "library/Lib_Manager_Win.h"
 #include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
@@ -278,6 +279,50 @@ TEST_F (LibManagerWindow, DragsOnlyFromTheTitleStrip)
     content.mouseDown (mouseAt (content, 500, 19));
     content.mouseDrag (mouseAt (content, 540, 49));
     EXPECT_EQ (window->getPosition(), juce::Point<int> (340, 30));
+}
+
+// What Alt+F4 or the frame's close button sends: the library window asks its
+// owner to close it, as its close area does; a file dialog closes as CANCEL.
+TEST_F (LibManagerWindow, WindowManagerCloseRequestsCloseTheWindowAndTheFileDialog)
+{
+    openLibraryManagerWindow (window, *mainWindow, processor, model, &owner);
+    window->userTriedToCloseWindow();
+    MessageLoop::pump (50);
+    EXPECT_EQ (owner.count, 1);
+    EXPECT_EQ (window->content->resultCode, Lib_Manager_Comp::closeResult);
+
+    const auto folder = Lib_Manager_Comp::getLibraryFile().getParentDirectory();
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                                        folder, nullptr, nullptr);
+    FileDialogBox dialog ("Load Arrangements", browser, false);
+    dialog.setVisible (true);
+    dialog.enterModalState();
+    ASSERT_TRUE (dialog.isCurrentlyModal());
+    dialog.userTriedToCloseWindow();
+    EXPECT_FALSE (dialog.isCurrentlyModal());
+}
+
+// A bare name typed into the dialog's path box is a folder inside the one shown.
+TEST_F (LibManagerWindow, FileDialogTakesARelativePathInsideTheFolderShown)
+{
+    const auto folder = Lib_Manager_Comp::getLibraryFile().getParentDirectory();
+    ASSERT_TRUE (folder.getChildFile ("k").createDirectory().wasOk());
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                                        folder, nullptr, nullptr);
+    FileDialogBox dialog ("Load Arrangements", browser, false);
+
+    juce::ComboBox* pathBox = nullptr;
+
+    for (auto* child : browser.getChildren())
+        if (auto* box = dynamic_cast<juce::ComboBox*> (child))
+            pathBox = box;
+
+    ASSERT_NE (pathBox, nullptr);
+    pathBox->setText ("k", juce::sendNotificationSync);
+    EXPECT_EQ (browser.getRoot(), folder.getChildFile ("k"));
+
+    pathBox->setText (folder.getFullPathName(), juce::sendNotificationSync);
+    EXPECT_EQ (browser.getRoot(), folder) << "an absolute path as typed";
 }
 
 TEST (LibManagerDefaultLibrary, OpensTheFiveDefaultEntriesAndWritesThemOnClose)

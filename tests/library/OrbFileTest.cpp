@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace LibraryTest;
 
 namespace
@@ -138,6 +141,55 @@ TEST_F (OrbFileTest, OpenUsesTheDefaultOnlyWhenTheFileIsMissingOrAFolder)
     OrbFile overFolder (file, 302);
     overFolder.openLibrary (imageOf (5));
     EXPECT_EQ (overFolder.getNumEntries(), 5);
+}
+
+// The library file is rewritten at close only when it does not hold the list
+// shown: a list opened from it and not changed leaves it alone, whole or
+// damaged (a damaged one reads as not there: the default list shows).
+TEST_F (OrbFileTest, TheLibraryFileIsWrittenOnCloseOnlyWhenItDoesNotHoldTheList)
+{
+    auto cutShort = imageOf (3);
+    cutShort.setSize (cutShort.getSize() - 100);
+    auto twiceOver = imageOf (2);
+    twiceOver.append (imageOf (2).getData(), imageOf (2).getSize());
+
+    const auto add = [] (OrbFile& library) { library.addEntry ("Added", payloadOf (329, 9)); };
+    const auto loadAnother = [this] (OrbFile& library) { ASSERT_TRUE (library.loadLibraryFile (fileWith (imageOf (1)))); };
+    const auto nothing = [] (OrbFile&) {};
+
+    const struct
+    {
+        const char* what;
+        std::optional<juce::MemoryBlock> file;
+        std::function<void (OrbFile&)> act;
+        bool shownDefault;
+        bool written;
+    } cases[] = {
+        { "whole, unchanged", imageOf (3), nothing, false, false },
+        { "whole, an entry added", imageOf (3), add, false, true },
+        { "whole, another file loaded", imageOf (3), loadAnother, false, true },
+        { "missing", std::nullopt, nothing, true, true },
+        { "last entry cut short, unchanged", cutShort, nothing, true, false },
+        { "twice over, unchanged", twiceOver, nothing, true, false },
+        { "last entry cut short, an entry added", cutShort, add, true, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto file = home.getFolder().getChildFile ("Library.v53xx_arrlib");
+        file.deleteFile();
+
+        if (c.file.has_value())
+            file.replaceWithData (c.file->getData(), c.file->getSize());
+
+        OrbFile library (file, 302);
+        library.openLibrary (imageOf (5));
+        EXPECT_EQ (library.getNumEntries() == 5, c.shownDefault);
+
+        c.act (library);
+        EXPECT_EQ (library.shouldWriteOnClose(), c.written);
+    }
 }
 
 TEST_F (OrbFileTest, SelectionSurvivesAddingDeletingAndRefreshing)

@@ -4,6 +4,7 @@
 
 #include "model/ObjSetupBankClass.h"
 #include "model/ProgramCategoryNames.h"
+#include "library/UnreadUserFiles.h"
 #include "pickers/FavoriteCont.h"
 #include "support/MessageLoop.h"
 #include "support/RealDisplay.h"
@@ -77,15 +78,18 @@ TEST_F (Favorites, AssignWritesTheEntryAndTheWholeFileButNotOutsideTheSlots)
     EXPECT_FALSE (panel.getSlot (31).isVisible());
 }
 
-TEST_F (Favorites, AFolderWhereTheFileBelongsIsLeftAloneAndTheSlotStillChanges)
+// A folder where the file belongs cannot be read: a change of a slot moves
+// it aside whole, as any unread user file, and writes the file.
+TEST_F (Favorites, AFolderWhereTheFileBelongsIsMovedAsideWholeWhenASlotChanges)
 {
     const auto file = MidiCntrState::getFavoritesFile();
-    ASSERT_TRUE (file.createDirectory());
+    ASSERT_TRUE (file.getChildFile ("inside").create().wasOk());
     FavoriteCont panel (model.get(), FavoriteCont::programKind);
 
     panel.assignFavorite (0, 0, 5);
 
-    EXPECT_TRUE (file.isDirectory());
+    EXPECT_TRUE (UnreadUserFiles::getSetAsideFile (file).getChildFile ("inside").existsAsFile());
+    EXPECT_EQ (file.getSize(), 96);
     EXPECT_EQ (shownLines (panel.getSlot (0).getDisplay())[0], "Grand");
 }
 
