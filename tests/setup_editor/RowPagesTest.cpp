@@ -430,6 +430,30 @@ TEST_F (RowPagesTest, AWheelNotchMovesTheRowsByTheWheelStepWithoutSnapping)
     }
 }
 
+// The bar shows where the rows lie, and the wheel scrolls them from anywhere
+// over the page, not only over the bar.
+TEST_F (RowPagesTest, TheThumbFollowsTheRowsAndTheWheelWorksOverThem)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"SLIDER", 1}, {"KNOB", 20}, {"SWITCH", 40}, {"pads", 60}, {"KEYS", 2}};
+
+    loadControllerSetup();
+    for (const auto& [page, pixels] : cases)
+    {
+        open (page);
+        auto& bar = *view.scrollBar();
+        EXPECT_TRUE (bar.thumbShown) << page;
+        EXPECT_EQ (bar.getThumbSpan().getStart(), 0) << page;
+
+        WidgetTest::wheel (view.row (0), 1.0f);
+        MessageLoop::pump (10);
+        EXPECT_EQ (view.scrollOffset(), pixels) << page;
+
+        moveBar (bar.maximum, LscrollClass::changing);
+        EXPECT_EQ (bar.getThumbSpan().getEnd(), bar.getHeight()) << page;
+    }
+}
+
 TEST_F (RowPagesTest, KeysRefreshLoadsEveryRowForTheZone)
 {
     loadControllerSetup (6);
