@@ -204,7 +204,8 @@ TEST_F (FxChainPickerTest, LayoutFollowsTheWidth)
         EXPECT_EQ (picker.getFrameArea(), picker.getGrid()->getBounds());
         EXPECT_EQ (picker.getKnob().getBounds(), juce::Rectangle<int> (o + 660, 28, 120, 120));
         EXPECT_EQ (key (1).getBounds(), juce::Rectangle<int> (o + 786, 28, 45, 34));
-        EXPECT_EQ (key (201).getBounds(), juce::Rectangle<int> (o + 716, 136, 45, 34));
+        EXPECT_EQ (key (201).getBounds(), juce::Rectangle<int> (o + 716, 148, 45, 34));
+        EXPECT_GE (key (201).getY(), picker.getKnob().getBottom()) << "the key's name lies clear of the knob";
         EXPECT_EQ (picker.getAllButton().getBounds(), juce::Rectangle<int> (o + 370, 242, 68, 34));
         EXPECT_EQ (category ("Reverb").getBounds(), juce::Rectangle<int> (o + 454, 300, 72, 36));
         EXPECT_EQ (category ("EQ").getBounds(), juce::Rectangle<int> (o + 790, 420, 72, 36));
