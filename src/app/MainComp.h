@@ -260,6 +260,8 @@ private:
     void showConnection (const juce::String& text);
     void refreshMidiSetupPorts();
     void lightModeTabs (int mode);
+    // The MIXER tab is lit while the mixer page shows.
+    void lightMixerTab (bool on);
 
     void refreshMixerProgramRows();
     void placeSetupList (int height);

@@ -243,19 +243,27 @@ void MainComp::openLibraryManager (bool show)
         openLibraryManagerWindow (libraryManagerWindow, *mainWindow, *zephynProcessor, this);
 }
 
-void MainComp::lightModeTabs (int mode)
+namespace
 {
-    auto light = [] (OrbBut* tab, bool on)
+    void lightTab (OrbBut* tab, bool on)
     {
         if (tab->ledOn != on)
         {
             tab->setLed (on);
             tab->repaint();
         }
-    };
+    }
+}
 
-    light (appBar->getTab (AppBar::programTab), mode == 1);
-    light (appBar->getTab (AppBar::multiTab), mode == 2);
+void MainComp::lightModeTabs (int mode)
+{
+    lightTab (appBar->getTab (AppBar::programTab), mode == 1);
+    lightTab (appBar->getTab (AppBar::multiTab), mode == 2);
+}
+
+void MainComp::lightMixerTab (bool on)
+{
+    lightTab (appBar->getTab (AppBar::mixerTab), on);
 }
 
 void MainComp::windowToolClicked (int code)

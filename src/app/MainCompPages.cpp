@@ -233,6 +233,7 @@ void MainComp::restoreScreen (int screenId)
             mixer->setBounds (mixer->savedBounds);
             mixer->shown = true;
             mixer->setVisible (true);
+            lightMixerTab (true);
             recordScreen (model, mixerScreen);
             return;
 

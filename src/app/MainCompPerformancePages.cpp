@@ -36,6 +36,7 @@ void MainComp::openMixer (bool show)
         mixer->setVisible (false);
     }
 
+    lightMixerTab (show);
     refreshMixerProgramRows();
 }
 

@@ -46,7 +46,7 @@ namespace
         { Arp_Cont::shiftPattern, "Shift Pattern", 2400, 0, 8191, 0, 0, { 162, 126, 130, 40 }, { 162, 126, 130, 40 }, 29 },
         { Arp_Cont::velocity, "Velocity", 511, 0, 23, 0, 0, { 40, 176, 110, 40 }, { 40, 176, 110, 40 }, 11 },
         { Arp_Cont::shiftLimit, "Shift Limit", 0, 0, 60, 0, 0, { 460, 176, 110, 40 }, { 460, 176, 110, 40 }, 15 },
-        { Arp_Cont::shiftAmount, "Shift Amount", 512, -88, 88, -88, 0, { 162, 126, 60, 40 }, { 162, 126, 60, 40 }, 14 },
+        { Arp_Cont::shiftAmount, "Shift Amount", 512, -88, 88, -88, 0, { 162, 126, 110, 40 }, { 162, 126, 110, 40 }, 14 },
         { Arp_Cont::durationPattern, "Duration Pattern", 513, -1, 100, -1, 0, { 162, 226, 130, 40 }, { 162, 226, 130, 40 }, 27 },
         { Arp_Cont::keyZoneLow, "Key Zone Low", 518, 0, 127, 0, 50, { 40, 82, 60, 40 }, { 40, 82, 60, 40 }, 0 },
         { Arp_Cont::keyZoneHigh, "Key Zone High", 518, 0, 127, 0, 50, { 605, 82, 60, 40 }, { 605, 82, 60, 40 }, 1 },
@@ -206,5 +206,6 @@ void Arp_Cont::buildChildren()
     addChildComponent (stepScrollBar);
     stepScrollBar->setup (10, 60, 600, 20, 2, false);
     stepScrollBar->maximum = 1300;
+    stepScrollBar->thumbShown = true;
     stepScrollBar->addChangeListener (this);
 }

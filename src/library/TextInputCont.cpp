@@ -26,6 +26,10 @@ TextInputCont::TextInputCont()
     entry.setPopupMenuEnabled (true);
     addAndMakeVisible (entry);
 
+    // Enter and Escape answer as the shown OK and Cancel buttons do.
+    entry.onReturnKey = [this] { answerByKey (okButton, okId); };
+    entry.onEscapeKey = [this] { answerByKey (cancelButton, cancelId); };
+
     prompt.setFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 27.0f, juce::Font::plain));
     prompt.setJustificationType (juce::Justification::centred);
     prompt.setEditable (false);
@@ -57,6 +61,12 @@ void TextInputCont::setButton (LibBut& button, const juce::String& caption)
         button.setText (caption);
 
     button.setVisible (caption.isNotEmpty());
+}
+
+void TextInputCont::answerByKey (LibBut& button, int buttonId)
+{
+    if (isVisible() && button.isVisible())
+        libButtonClicked (&button, buttonId);
 }
 
 void TextInputCont::libButtonClicked (LibBut*, int buttonId)

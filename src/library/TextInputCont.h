@@ -45,6 +45,7 @@ public:
 
 private:
     static void setButton (LibBut& button, const juce::String& caption);
+    void answerByKey (LibBut& button, int buttonId);
 
     OrbListenerList<textmsgListener> listeners;
     juce::Colour background { 0xff191919 };

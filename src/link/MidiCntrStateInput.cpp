@@ -152,6 +152,7 @@ void MidiCntrState::handleIncomingController (int channel, int controller, int v
         return;
 
     parameterTable.setValue (row, value);
+    keepAssigningEntryInStep (row, value);
     postParameterEvent (row, value);
 }
 

@@ -168,6 +168,12 @@ public:
     // Channel program assignment
     void setChannelProgram (int program, int channel);
     void applyChannelProgramValues (int channel, int insertChain, int aux1Chain, int aux2Chain);
+    // The same with the channel's current FX chains, after an edit of the
+    // program's entries.
+    void reapplyChannelProgramValues (int channel);
+    // The entry of the channel program's table that gives the program the
+    // controller (the first one naming it from a known location), or -1.
+    int entryAssigningController (int channel, int controller) const;
 
     //==============================================================================
     // Setting values and the device mode
@@ -304,6 +310,9 @@ private:
     void resetPanelSettingsUnlessMarked();
 
     void assignChannelControllers (int channel, const ProgramVptData& vpt);
+    // A controller row's new value becomes the entry value of the entry that
+    // assigns the controller, so that the table of entries shows it too.
+    void keepAssigningEntryInStep (int row, int value);
 
     void notifyStateListeners();
     void appendStateEvent (juce::uint32 word);

@@ -3,6 +3,7 @@
 #include "library/BankPreload.h"
 
 #include "model/RecordNames.h"
+#include "model/ProgramEntryTable.h"
 #include "model/ProgramLayout.h"
 #include "model/RawBytes.h"
 
@@ -23,6 +24,14 @@ namespace
     int bigEndianWord (const juce::MemoryBlock& data, juce::int64 position)
     {
         return (RawBytes::u8 (data, position) << 8) | RawBytes::u8 (data, position + 1);
+    }
+
+    // Whether entry k names a controller from one of the four locations that
+    // give a program its controllers: program, AUX 1, AUX 2 and insert.
+    bool assignsAController (const ProgramVptData& vpt, int k)
+    {
+        const auto location = vpt.entryLocations[k];
+        return vpt.entryControllers[k] >= 0 && location >= 1 && location <= 4;
     }
 
     // Parses a block that starts with a control list's header word and count
@@ -205,7 +214,7 @@ void MidiCntrState::assignChannelControllers (int channel, const ProgramVptData&
         const auto controller = vpt.entryControllers[k];
         const auto location = vpt.entryLocations[k];
 
-        if (controller < 0 || location < 1 || location > 4 || taken[controller])
+        if (! assignsAController (vpt, k) || taken[controller])
             continue;
 
         // Locations 1-4: program, AUX 1, AUX 2, insert.
@@ -219,4 +228,37 @@ void MidiCntrState::assignChannelControllers (int channel, const ProgramVptData&
         parameterTable.setValue (row, vpt.entryValues[k]);
         taken[controller] = true;
     }
+}
+
+void MidiCntrState::reapplyChannelProgramValues (int channel)
+{
+    const auto chain = [this, channel] (int p) { return parameterTable.value[ParameterTable::channelParameterRow (channel, p)]; };
+    applyChannelProgramValues (channel, chain (insertChainRow), chain (aux1ChainRow), chain (aux2ChainRow));
+}
+
+int MidiCntrState::entryAssigningController (int channel, int controller) const
+{
+    if (! juce::isPositiveAndBelow (channel, NV3Class::channelCount) || controller == 0 || controller == 32)
+        return -1;
+
+    const auto& vpt = *store.programEdits[channel]->vptData;
+
+    for (int k = 0; k < vpt.entryCount; ++k)
+        if (assignsAController (vpt, k) && vpt.entryControllers[k] == controller)
+            return k;
+
+    return -1;
+}
+
+void MidiCntrState::keepAssigningEntryInStep (int row, int value)
+{
+    if (! parameterTable.group.contains (row) || parameterTable.group[row] != ParameterTable::controllerGroup
+        || value < -128 || value > 127)
+        return;
+
+    const auto channel = parameterTable.channel[row];
+    const auto entry = entryAssigningController (channel, row - ParameterTable::controllerRow (channel, 0));
+
+    if (entry >= 0)
+        ProgramEntryTable::writeEntryByte (*store.programEdits[channel], entry, ProgramEntryTable::valueByte, value);
 }

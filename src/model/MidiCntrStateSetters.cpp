@@ -58,7 +58,10 @@ void MidiCntrState::setParameterValue (int row, int value, bool send)
 
     // The program load has recorded the program in the channel's rows itself.
     if (kind != programSelect)
+    {
         parameterTable.setValue (row, value);
+        keepAssigningEntryInStep (row, value);
+    }
 
     if (send)
         sendParameter (row, value);

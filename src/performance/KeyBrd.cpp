@@ -1,6 +1,7 @@
 #include "performance/KeyBrd.h"
 
 #include "model/MidiCntrState.h"
+#include "params/ScaleText.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/PianoKey.h"
 #include "performance/WheelCnt.h"
@@ -31,7 +32,8 @@ namespace
         { PianoKey::white, 300 }, { PianoKey::black, 347 }, { PianoKey::white, 360 }
     };
 
-    const char* const noteLetters[] { "C-", "D-", "E-", "F-", "G-", "A-", "B-" };
+    // The semitones of the white keys, C to B.
+    constexpr int whiteSemitones[] { 0, 2, 4, 5, 7, 9, 11 };
 
     constexpr int topBarHeight = 51;
     constexpr int minimumTopBarWidth = 1024;
@@ -223,8 +225,10 @@ void KeyBrd::relabelKeys (int octave)
     octaveStrip->octave = octaveStrip->lowestNote / 12;
     octaveStrip->repaint();
 
+    // Named from the strip's octave, as every note name of the application
+    // is: note 60 is C4.
     for (int k = 0; k < labelCount - 1; ++k)
-        keyLabels[k]->setText (noteLetters[k % 7] + juce::String (octave + k / 7));
+        keyLabels[k]->setText (formatNoteName (12 * (octaveStrip->octave + k / 7) + whiteSemitones[k % 7]));
 }
 
 void KeyBrd::changeOctave()

@@ -1,6 +1,7 @@
 #include "performance/KeyPlayClass.h"
 
 #include "model/MidiCntrState.h"
+#include "params/ScaleText.h"
 
 namespace
 {
@@ -8,8 +9,6 @@ namespace
     constexpr char noteKeys[] = "zsxdcvgbhnjm";
     constexpr int numNoteKeys = 12;
     constexpr int spaceCode = ' ' + 32;
-
-    const char* const noteNames[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
 }
 
 KeyPlayClass::KeyPlayClass (MidiCntrState* modelToUse)
@@ -113,8 +112,9 @@ void KeyPlayClass::playKey (int semitone)
     if (model != nullptr)
         model->sendNoteOn (getChannel(), note, velocity);
 
-    setStatus ("Play Chn: " + juce::String (getChannel()) + " Key: " + noteNames[note % 12]
-               + juce::String (note / 12) + " Vel: " + juce::String (velocity));
+    // The key is named as every note of the application: note 60 is C4.
+    setStatus ("Play Chn: " + juce::String (getChannel()) + " Key: " + formatNoteName (note)
+               + " Vel: " + juce::String (velocity));
 }
 
 bool KeyPlayClass::keyStateChanged (bool)

@@ -174,8 +174,9 @@ namespace FxTypes
                 if (! juce::isPositiveAndBelow (fxId, idCount))
                     continue;
 
+                // A chain with several effects of one category is listed there once.
                 for (int category : categoriesById[(size_t) fxId])
-                    if (category >= 0)
+                    if (category >= 0 && holder.categoryLists[category].getLast() != index)
                         holder.categoryLists[category].add (index);
             }
         }

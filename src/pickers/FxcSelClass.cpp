@@ -94,8 +94,10 @@ void FxcSelClass::buildKeypad()
     for (const auto& key : padKeys)
         addButton (keypadButtons, key.text, key.id, keyStyle, keyFont).setArea (key.x, key.y, 45, 34);
 
-    addButton (keypadButtons, {}, stepForwardId, keyStyle, stepKeyFont).setArea (716, 136, 45, 34);
-    addButton (keypadButtons, {}, stepBackId, keyStyle, stepKeyFont).setArea (660, 136, 45, 34);
+    // Named as the step keys of every other list page, and just below the
+    // knob so that their names do not lie under it.
+    addButton (keypadButtons, "+", stepForwardId, keyStyle, stepKeyFont).setArea (716, 148, 45, 34);
+    addButton (keypadButtons, "-", stepBackId, keyStyle, stepKeyFont).setArea (660, 148, 45, 34);
 
     for (auto* key : keypadButtons)
     {

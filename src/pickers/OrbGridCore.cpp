@@ -34,12 +34,20 @@ void OrbGridCore::setContent (int kind, int filter)
     showIds (listIds (kind, filter));
 }
 
-void OrbGridCore::showIds (const juce::Array<int>& idsToShow)
+void OrbGridCore::setFilteredContent (int kind, int filter)
 {
-    selectedIndex = -1;
+    contentKind = kind;
+    contentFilter = filter;
+    showIds (listIds (kind, filter), true);
+}
+
+// A kept selection lets stepping go on from the chosen object.
+void OrbGridCore::showIds (const juce::Array<int>& idsToShow, bool keepSelection)
+{
     ids = idsToShow;
     rowCount = ids.size();
-    placeFirstRow (0);
+    selectedIndex = keepSelection && selectionMade ? ids.indexOf (selectedId) : -1;
+    placeFirstRow (selectedIndex > 0 ? juce::jmin (selectedIndex, getMaxFirstRow()) : 0);
     repaint();
 }
 
@@ -70,6 +78,7 @@ void OrbGridCore::selectIndex (int index)
 
     selectedIndex = index;
     selectedId = idAt (index);
+    selectionMade = true;
     placeFirstRow (juce::jmax (0, juce::jmin (index, getMaxFirstRow())));
     repaint();
     queueEvent (highlightedEvent);
@@ -221,6 +230,7 @@ void OrbGridCore::pressRow (const juce::MouseEvent& event)
     {
         selectedIndex = row;
         selectedId = idAt (row);
+        selectionMade = true;
         queueEvent (chosenEvent);
     }
 

@@ -47,9 +47,12 @@ public:
     // Lists the ids of (kind, filter) from the bank; no selection, top row
     // first; queues nothing.
     void setContent (int kind, int filter);
+    // The same for a filter the user picked: the chosen object stays
+    // selected, in view, while the new content lists it.
+    void setFilteredContent (int kind, int filter);
     // Shows these ids instead, as setContent would but keeping the content
-    // kind and filter: no selection, top row first; queues nothing.
-    void showIds (const juce::Array<int>& idsToShow);
+    // kind and filter: no selection (unless kept), top row first; queues nothing.
+    void showIds (const juce::Array<int>& idsToShow, bool keepSelection = false);
     // The fonts (14, 15, 11) and the ten colours every list look shares.
     void applyListFontsAndColours();
     // Selects a row and brings it into view; ignored outside the rows.
@@ -138,6 +141,7 @@ private:
     int selectedIndex = -1;
     juce::Array<int> ids;
     int selectedId = 1;
+    bool selectionMade = false;   // selectedId names an object the user or the owner chose
     int firstRow = 0;
     int scrollPos = 0;
     int lastScroll = 0;

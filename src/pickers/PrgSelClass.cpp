@@ -554,11 +554,11 @@ void PrgSelClass::pressPanelFilter (OrbBut* button)
 
     const int id = button->getButtonId();
     if (! isBank)
-        panel->getGrid().setContent (2, id - ProgPanel::firstCategoryId);
+        panel->getGrid().setFilteredContent (2, id - ProgPanel::firstCategoryId);
     else if (id == ProgPanel::allId)
-        panel->getGrid().setContent (4, 0);
+        panel->getGrid().setFilteredContent (4, 0);
     else
-        panel->getGrid().setContent (1, id);
+        panel->getGrid().setFilteredContent (1, id);
 }
 
 void PrgSelClass::closePanel()

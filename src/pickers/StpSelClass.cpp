@@ -194,7 +194,7 @@ void StpSelClass::pressRange (OrbBut& button)
     else
         contentKind = categoryKind, contentFilter = id - 100;
 
-    grid->setContent (contentKind, contentFilter);
+    grid->setFilteredContent (contentKind, contentFilter);
 }
 
 void StpSelClass::showEverything()

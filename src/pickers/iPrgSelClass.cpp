@@ -240,7 +240,7 @@ void iPrgSelClass::pressFilterButton (OrbBut* button)
     else
         contentKind = 1, contentFilter = id;
 
-    grid->setContent (contentKind, contentFilter);
+    grid->setFilteredContent (contentKind, contentFilter);
 }
 
 void iPrgSelClass::pressKeypadButton (OrbBut* button)

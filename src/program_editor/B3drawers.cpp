@@ -2,7 +2,7 @@
 
 #include "app/ZephynAudioProcessor.h"
 #include "params/ParameterValueText.h"
-#include "program_editor/ProgramEntryTable.h"
+#include "model/ProgramEntryTable.h"
 #include "widgets/EmbeddedImages.h"
 #include "widgets/OrbCont.h"
 

@@ -12,11 +12,11 @@ namespace
     constexpr int keyMaps = 355, layerValues = 367, layerObject = 2;
 
     const ControlSpec controlTable[] = {
-        { "Key Map 1", 0, keyMaps, layerObject, 10, 0, 10, 0, 0, 8191, 0, 2700, { 246, 0, 150, 20 }, 53 },
-        { "Key Map 2", 1, keyMaps, layerObject, 10, 0, 7, 0, 0, 8191, 0, 2700, { 246, 16, 150, 20 }, 53 },
-        { "Level", 76, layerValues, layerObject, 11, 0, 1, 0, -96, 24, -96, 784, { 422, 16, 50, 20 }, 0 },
-        { "Key Zone Low", 106, layerValues, layerObject, 1, 0, 3, 0, 0, 127, 0, 777, { 499, 16, 40, 20 }, 50 },
-        { "Key Zone High", 107, layerValues, layerObject, 1, 0, 4, 0, 1, 127, 1, 777, { 850, 16, 40, 20 }, 50 },
+        { "Key Map 1", 0, keyMaps, layerObject, 10, 0, 10, 0, 0, 8191, 0, 2700, { 246, 0, 150, 22 }, 53 },
+        { "Key Map 2", 1, keyMaps, layerObject, 10, 0, 7, 0, 0, 8191, 0, 2700, { 246, 22, 150, 22 }, 53 },
+        { "Level", 76, layerValues, layerObject, 11, 0, 1, 0, -96, 24, -96, 784, { 422, 16, 50, 24 }, 0 },
+        { "Key Zone Low", 106, layerValues, layerObject, 1, 0, 3, 0, 0, 127, 0, 777, { 499, 16, 40, 24 }, 50 },
+        { "Key Zone High", 107, layerValues, layerObject, 1, 0, 4, 0, 1, 127, 1, 777, { 850, 16, 40, 24 }, 50 },
     };
 
     constexpr int nameStart = 290, nameLength = 20;

@@ -4,6 +4,7 @@
 #include "model/MidiCntrState.h"
 #include "program_editor/DescriptionBlocks.h"
 #include "widgets/OrbBut.h"
+#include "widgets/TextEntryKeys.h"
 
 namespace
 {
@@ -37,6 +38,8 @@ InfoDescClass::InfoDescClass (int objectTypeToUse, bool useBank, bool multi, Mid
         addChildComponent (b);
         b->addListener (this);
     }
+
+    TextEntryKeys::answerWithButtons (*editor, *okButton, okId, *cancelButton, cancelId, *this);
 
     setSize (20, 20);
 }
@@ -168,6 +171,7 @@ void InfoDescClass::beginTextEntry (int width, int height)
     setAlwaysOnTop (true);
     toFront (false);
     repaint();
+    TextEntryKeys::takeKeyboard (*editor);
 }
 
 void InfoDescClass::endTextEntry()

@@ -21,6 +21,7 @@ LayerSumCont::LayerSumCont (MidiCntrState* modelToUse)
     scrollBar->setup (910, 20, 50, 300, 2, false);
     scrollBar->maximum = 1300;
     scrollBar->wheelStep = 20;
+    scrollBar->thumbShown = true;
     addAndMakeVisible (scrollBar);
     scrollBar->addChangeListener (this);
 
@@ -65,6 +66,7 @@ void LayerSumCont::loadChannel (int channel)
 
     scrollOffset = 0;
     scrollBar->value = 0;
+    scrollBar->repaint();
     placeRows();
 
     scrollBar->setVisible (count > rowsInView);
@@ -77,6 +79,13 @@ void LayerSumCont::placeRows()
 {
     for (int i = 0; i < rowCount; ++i)
         rows[i]->setBounds (0, ScrollSnap::rowStep * i - scrollOffset, ButtonLayerClass::width, ButtonLayerClass::height);
+}
+
+// A wheel over the rows scrolls them as over the bar.
+void LayerSumCont::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (! scrollBar->takeOwnersWheel (wheel))
+        juce::Component::mouseWheelMove (event, wheel);
 }
 
 void LayerSumCont::changeListenerCallback (juce::ChangeBroadcaster* source)

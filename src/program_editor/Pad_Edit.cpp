@@ -61,6 +61,7 @@ Pad_Edit::Pad_Edit (MidiCntrState* modelToUse)
     scrollBar->maximum = 1300;
     scrollBar->addChangeListener (this);
     scrollBar->wheelStep = 20;
+    scrollBar->thumbShown = true;
 
     exitButton = new OrbBut ("EXIT", 1111, OrbBut::flatAliasStyle, true, 20, 12.0f);
     addAndMakeVisible (exitButton);
@@ -192,6 +193,13 @@ void Pad_Edit::handlePad (Pad_Cntrol& pad)
     }
 
     pad.events.clearQuick();
+}
+
+// A wheel over the pads scrolls them as over the bar.
+void Pad_Edit::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (! scrollBar->takeOwnersWheel (wheel))
+        juce::Component::mouseWheelMove (event, wheel);
 }
 
 void Pad_Edit::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -42,6 +42,7 @@ public:
     TesCont* controlAt (int requestingPosition) const;
 
     void paint (juce::Graphics& g) override;
+    void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 

@@ -2,6 +2,7 @@
 
 #include "link/ObjectMessages.h"
 #include "model/MidiCntrState.h"
+#include "model/ObjProgramEditClass.h"
 #include "model/RawBytes.h"
 #include "pickers/OrbGrid.h"
 #include "program_editor/ButtonLayerSm.h"
@@ -89,6 +90,14 @@ int Prg_Copy::scrollMaximumFor (int count)
 {
     // 600 shows every row up to 30; the last rows of longer programs need more.
     return juce::jmax (600, LayerSumSm::rowStep * count - listHeight);
+}
+
+juce::String Prg_Copy::titleText() const
+{
+    const auto* target = juce::isPositiveAndBelow (channel, model->store.programEdits.size())
+                             ? model->store.programEdits[channel] : nullptr;
+    const auto programName = target != nullptr ? target->getName().trim() : juce::String();
+    return "Copy to " + programName + " Layer " + juce::String (targetLayer + 1) + " From:";
 }
 
 juce::String Prg_Copy::headerText() const
@@ -228,8 +237,6 @@ void Prg_Copy::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffeeeeee));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    const auto programName = model->store.programBank != nullptr ? model->store.programBank->getProgramName (0).trim()
-                                                                 : juce::String();
-    g.drawText ("Copy to " + programName + " Layer " + juce::String (targetLayer + 1) + " From:", 40, 50, 400, 14,
-                juce::Justification::centredLeft, false);
+    // Names the program that takes the layer, in a box deep enough for descenders.
+    g.drawText (titleText(), titleArea, juce::Justification::centredLeft, false);
 }

@@ -36,6 +36,9 @@ public:
     void show (int width);
 
     juce::String headerText() const;
+    // "Copy to <program> Layer <n> From:" over the list.
+    juce::String titleText() const;
+    inline static const juce::Rectangle<int> titleArea { 40, 47, 400, 20 };
 
     void paint (juce::Graphics& g) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

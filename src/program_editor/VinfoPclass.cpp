@@ -2,7 +2,7 @@
 #include "program_editor/ChannelProgramNumber.h"
 
 #include "model/MidiCntrState.h"
-#include "program_editor/ProgramEntryTable.h"
+#include "model/ProgramEntryTable.h"
 #include "program_editor/ValueEntryEvents.h"
 #include "program_editor/vptGrid.h"
 #include "widgets/LscrollClass.h"
@@ -33,13 +33,12 @@ namespace
     struct EntryColumn
     {
         const char* label;
-        int minimum, startValue, group;
+        int minimum, group;
         ProgramEntryTable::EntryByte byte;
     };
 
-    constexpr EntryColumn valueEntry{"Entry Value", -1, -1, VinfoPclass::valueGroup, ProgramEntryTable::valueByte};
-    constexpr EntryColumn controllerEntry{"MIDI CC", 1, 1, VinfoPclass::controllerGroup,
-                                          ProgramEntryTable::controllerByte};
+    constexpr EntryColumn valueEntry{"Entry Value", -1, VinfoPclass::valueGroup, ProgramEntryTable::valueByte};
+    constexpr EntryColumn controllerEntry{"MIDI CC", 1, VinfoPclass::controllerGroup, ProgramEntryTable::controllerByte};
 } // namespace
 
 VinfoPclass::VinfoPclass (MidiCntrState* modelToUse)
@@ -192,7 +191,8 @@ void VinfoPclass::askForEntry (int row, int column)
     control.fieldCode = entryFieldCode;
     control.displayKind = entryDisplayKind;
     control.setRange (entry.minimum, 127);
-    control.setValue (entry.startValue);
+    // The entry starts from what the cell shows.
+    control.setValue (grid->cellNumber (channel, row, column));
     control.addressA = 1;
     control.addressB = 0;
     control.addressC = 9;
@@ -215,8 +215,10 @@ void VinfoPclass::handleEntryControl()
         {
             const auto byte = entryControl->groupCode == controllerGroup ? ProgramEntryTable::controllerByte
                                                                          : ProgramEntryTable::valueByte;
-            ProgramEntryTable::writeEntryByte (*model->store.programEdits[channel], entryControl->addressD, byte,
-                                               entryControl->getValue());
+            if (ProgramEntryTable::writeEntryByte (*model->store.programEdits[channel], entryControl->addressD, byte,
+                                                   entryControl->getValue()))
+                shareEntryChange (entryControl->addressD, byte);
+
             grid->repaint();
         }
         else if (type == ValueEntryEvents::listRequest)
@@ -229,6 +231,24 @@ void VinfoPclass::handleEntryControl()
     }
 
     entryControl->events.clearQuick();
+}
+
+// The program's controllers are the entries' controllers: a new number
+// assigns them again, a new value is the controller's value on every page
+// that shows it. The control has sent the value to the instrument already.
+void VinfoPclass::shareEntryChange (int row, ProgramEntryTable::EntryByte byte)
+{
+    if (byte == ProgramEntryTable::controllerByte)
+    {
+        model->reapplyChannelProgramValues (channel);
+        return;
+    }
+
+    const auto& vpt = *model->store.programEdits[channel]->vptData;
+    const auto controller = vpt.entryControllers[row];
+
+    if (entryControl->getValue() >= 0 && model->entryAssigningController (channel, controller) == row)
+        model->setParameterValue (ParameterTable::controllerRow (channel, controller), entryControl->getValue(), false);
 }
 
 // The bar's travel maps onto the rows hidden below the grid's height.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProgramEntryTable.h"
 #include "widgets/EventCode.h"
 #include "widgets/ListenerInterfaces.h"
 
@@ -73,6 +74,7 @@ private:
     void handleGridWords();
     void askForEntry (int row, int column);
     void handleEntryControl();
+    void shareEntryChange (int row, ProgramEntryTable::EntryByte byte);
     void followScrollBar();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VinfoPclass)

@@ -9,6 +9,7 @@
 #include "pickers/OrbGrid.h"
 #include "program_editor/DescriptionBlocks.h"
 #include "program_editor/InfoDescClass.h"
+#include "widgets/TextEntryKeys.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/Message_Box.h"
 #include "widgets/OrbBut.h"
@@ -339,8 +340,10 @@ void WriteSnd::openTransferDialog()
 {
     if (transferDialog == nullptr)
     {
+        // It follows the single fetch unseen: with its id fields and buttons
+        // hidden it would only be an empty box over the dialog.
         transferDialog = std::make_unique<ProgBar> (model, 300, 50);
-        addAndMakeVisible (*transferDialog);
+        addChildComponent (*transferDialog);
     }
 
     model->transferRouting = true;
@@ -396,6 +399,7 @@ void WriteSnd::openRenameBox (const juce::String& currentName)
     renameBox->setAlwaysOnTop (true);
     addAndMakeVisible (*renameBox);
     renameOpen = true;
+    TextEntryKeys::takeKeyboard (*renameParts->editor);
 }
 
 void WriteSnd::closeRenameBox (bool takeName)

@@ -2,7 +2,7 @@
 
 #include "model/MidiCntrState.h"
 #include "model/RecordNames.h"
-#include "program_editor/ProgramEntryTable.h"
+#include "model/ProgramEntryTable.h"
 #include "widgets/EmbeddedImages.h"
 
 namespace
@@ -109,38 +109,57 @@ int vptGrid::rowCount() const
     return juce::jmin (rowCapacity, model->store.programEdits[channel]->getInfoEntryCount());
 }
 
-juce::String vptGrid::cellText (int channelToRead, int row, int column) const
+const ProgramVptData* vptGrid::entriesWithRow (int channelToRead, int row) const
 {
-    if (!juce::isPositiveAndBelow (channelToRead, NV3Class::channelCount) || column < 0 || column > valueColumn)
-        return {};
+    if (!juce::isPositiveAndBelow (channelToRead, NV3Class::channelCount))
+        return nullptr;
 
     const auto& edit = *model->store.programEdits[channelToRead];
 
     if (!juce::isPositiveAndBelow (row, juce::jmin (rowCapacity, edit.getInfoEntryCount())))
+        return nullptr;
+
+    return edit.vptData.get();
+}
+
+int vptGrid::cellNumber (int channelToRead, int row, int column) const
+{
+    const auto* vpt = entriesWithRow (channelToRead, row);
+
+    if (vpt == nullptr)
+        return 0;
+
+    if (column == valueColumn)
+        return entryOr (vpt->entryValues, row, 0);
+
+    const auto control = entryOr (vpt->entryControllers, row, 0);
+    return control >= idInsteadFrom ? entryOr (vpt->entryControlIds, row, 0) : control;
+}
+
+juce::String vptGrid::cellText (int channelToRead, int row, int column) const
+{
+    const auto* vpt = entriesWithRow (channelToRead, row);
+
+    if (vpt == nullptr || column < 0 || column > valueColumn)
         return {};
 
-    const auto& vpt = *edit.vptData;
-    const auto id = entryOr (vpt.entryControlIds, row, 0);
-    auto control = entryOr (vpt.entryControllers, row, 0);
-
-    if (control >= idInsteadFrom)
-        control = id;
+    const auto control = cellNumber (channelToRead, row, controlNumberColumn);
 
     switch (column)
     {
         case idColumn:
-            return juce::String (id);
+            return juce::String (entryOr (vpt->entryControlIds, row, 0));
         case nameColumn:
-            return fxEntryName (vpt, row);
+            return fxEntryName (*vpt, row);
         case subSystemColumn:
-            return subSystemName (entryOr (vpt.entryLocations, row, 0));
+            return subSystemName (entryOr (vpt->entryLocations, row, 0));
         case controlNameColumn:
             return controlName (control);
         case controlNumberColumn:
             return "# " + juce::String (control);
         default:
         {
-            const auto value = entryOr (vpt.entryValues, row, 0);
+            const auto value = cellNumber (channelToRead, row, valueColumn);
             return value < 0 ? juce::String ("---") : juce::String (value);
         }
     }

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
+struct ProgramVptData;
 
 // The rows of the virtual parameter table: one per entry of a channel
 // program's virtual parameter list, with its id, name, sub-system, assigned
@@ -28,6 +29,9 @@ public:
     // The text of a cell of a channel's program; empty past the rows with
     // content or for a column above 5.
     juce::String cellText (int channel, int row, int column) const;
+    // The number an editable cell shows: the entry value in column 5, the
+    // assigned control's number in column 4; 0 past the rows with content.
+    int cellNumber (int channel, int row, int column) const;
 
     // The rows with content: the program's entries, at most rowCapacity.
     int rowCount() const;
@@ -70,6 +74,8 @@ public:
 
 private:
     int columnAt (int x) const;
+    // The channel program's entries when the row has content, else nullptr.
+    const ProgramVptData* entriesWithRow (int channel, int row) const;
     void paintRow (juce::Graphics& g, int k);
 
     juce::Image background, thumb, scrollTrack, divider;

@@ -48,6 +48,7 @@ Setp_Mix::Setp_Mix (MidiCntrState* modelToUse)
     pageSelector->setup (60, 448, 700, 30, 2, true);
     pageSelector->segmented = LscrollClass::segmentedStrip;
     pageSelector->maximum = 2;
+    pageSelector->thumbShown = true;
     pageSelector->addChangeListener (this);
     pageSelector->setVisible (true);
 
@@ -96,6 +97,12 @@ void Setp_Mix::showZonePage (int page)
 {
     currentPage = page;
     auto x = columnOriginX;
+
+    if (pageSelector != nullptr && pageSelector->value != page)
+    {
+        pageSelector->value = page;
+        pageSelector->repaint();
+    }
 
     for (int zone = 0; zone < zoneTotal; ++zone)
     {
@@ -194,6 +201,13 @@ void Setp_Mix::paint (juce::Graphics& g)
 {
     // Rendered per paint: the labels follow which zones are shown.
     g.drawImageAt (renderBackground (getWidth(), getHeight()), 0, 0);
+}
+
+// A wheel over the columns moves between the groups of four zones.
+void Setp_Mix::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (! pageSelector->takeOwnersWheel (wheel))
+        juce::Component::mouseWheelMove (event, wheel);
 }
 
 void Setp_Mix::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -39,6 +39,7 @@ public:
     void statusChanged (juce::ChangeBroadcaster* source);
 
     void paint (juce::Graphics& g) override;
+    void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 

@@ -138,6 +138,8 @@ void SetupEdit::buildPage (int zone, int page)
                 case mixPageNumber:
                     place (mixPage, new Setp_Mix (model)).area = mixPlacement;
                     listen (*mixPage);
+                    // Until the zones' replies come the page shows what the model holds for them.
+                    reloadMixPage();
                     // The zones from the current one to the last are read again, one segment each.
                     beginZoneReload (getZoneCount() - currentZone);
                     requestZoneData (model, currentZone);

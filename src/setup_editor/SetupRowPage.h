@@ -51,6 +51,12 @@ public:
     }
 
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff191919)); }
+
+    void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override
+    {
+        if (scrollBar == nullptr || ! scrollBar->takeOwnersWheel (wheel))
+            juce::Component::mouseWheelMove (event, wheel);
+    }
     void resized() override {}
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override
@@ -156,6 +162,7 @@ private:
         scrollBar->maximum = scrolling.maximum;
         scrollBar->addChangeListener (this);
         scrollBar->wheelStep = scrolling.wheelStep;
+        scrollBar->thumbShown = true;
     }
 
     bool passRequestUp (TesCont& control, int rowIndex, int controlIndex)

@@ -158,7 +158,9 @@ void LCD_Comp::mouseDown (const juce::MouseEvent& event)
             touchCode = numberTouched;
     }
 
-    sendChangeMessage();
+    // Each touch is heard before the next replaces its code: a quick tap
+    // would otherwise reach the owner as a release alone.
+    sendSynchronousChangeMessage();
 }
 
 void LCD_Comp::mouseUp (const juce::MouseEvent&)
@@ -167,7 +169,7 @@ void LCD_Comp::mouseUp (const juce::MouseEvent&)
         pressed = false;
 
     touchCode = released;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }
 
 //==============================================================================

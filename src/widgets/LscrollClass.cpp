@@ -66,7 +66,7 @@ void LscrollClass::moveTo (int newValue, bool withRepaint)
 
     value = limited;
 
-    if (withRepaint && mode != 2)
+    if (withRepaint && (mode != 2 || thumbShown))
         repaint();
 
     sendChangeMessage();
@@ -96,7 +96,7 @@ void LscrollClass::mouseDown (const juce::MouseEvent& event)
         if (maximum == 1)
         {
             value = value == 0 ? 1 : minimum;
-            sendChangeMessage();
+            announceStripChange();
         }
         else
         {
@@ -197,7 +197,7 @@ void LscrollClass::dragSegments (float x)
     if (segment != value)
     {
         value = juce::jmax (segment, minimum);
-        sendChangeMessage();
+        announceStripChange();
     }
 
     high = segment;
@@ -221,7 +221,34 @@ void LscrollClass::dragStrip (juce::Point<float> at)
                               startValue - (int) ((pressPoint.y - at.y) / (areaH / (float) maximum)));
 
     if (value != before)
-        sendChangeMessage();
+        announceStripChange();
+}
+
+void LscrollClass::announceStripChange()
+{
+    if (thumbShown)
+        repaint();
+
+    sendChangeMessage();
+}
+
+juce::Range<int> LscrollClass::getThumbSpan() const
+{
+    const auto length = horizontal ? getWidth() : getHeight();
+
+    if (maximum <= 0)
+        return { 0, length };
+
+    const auto place = juce::jlimit (0, maximum, value);
+
+    if (segmented == segmentedStrip)
+    {
+        const auto segmentLength = length / (maximum + 1);
+        return juce::Range<int>::withStartAndLength (segmentLength * place, segmentLength);
+    }
+
+    const auto travel = juce::jmax (0, length - thumbSize);
+    return juce::Range<int>::withStartAndLength (travel * place / maximum, juce::jmin (thumbSize, length));
 }
 
 void LscrollClass::mouseUp (const juce::MouseEvent&)
@@ -237,11 +264,25 @@ void LscrollClass::mouseUp (const juce::MouseEvent&)
 
 void LscrollClass::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
+    turnWheel (wheel.deltaY);
+}
+
+bool LscrollClass::takeOwnersWheel (const juce::MouseWheelDetails& wheel)
+{
+    if (! isVisible())
+        return false;
+
+    turnWheel (wheel.deltaY);
+    return true;
+}
+
+void LscrollClass::turnWheel (float deltaY)
+{
     eventCode = changing;
 
-    if (wheel.deltaY > 0.0f)
+    if (deltaY > 0.0f)
         step (wheelStep);
-    else if (wheel.deltaY < 0.0f)
+    else if (deltaY < 0.0f)
         step (-wheelStep);
 }
 
@@ -258,6 +299,9 @@ void LscrollClass::paint (juce::Graphics& g)
         g.fillRoundedRectangle (0.0f, 0.0f, w, h, 10.0f);
         g.setColour (juce::Colour (0xff000000));
         g.drawRoundedRectangle (0.0f, 0.0f, w, h, 10.0f, 1.0f);
+
+        if (thumbShown)
+            paintStripThumb (g);
     }
     else if (mode == 0)
     {
@@ -281,6 +325,21 @@ void LscrollClass::paint (juce::Graphics& g)
         g.setColour (rangeColour);
         g.fillRect (0.0f, top, w, bottom - top);
     }
+}
+
+void LscrollClass::paintStripThumb (juce::Graphics& g)
+{
+    const auto span = getThumbSpan();
+    const auto start = (float) span.getStart(), length = (float) span.getLength();
+    constexpr float inset = 4.0f;
+    const auto across = (float) (horizontal ? getHeight() : getWidth()) - 2.0f * inset;
+    const auto thumbArea = horizontal ? juce::Rectangle<float> (start, inset, length, across)
+                                      : juce::Rectangle<float> (inset, start, across, length);
+
+    g.setColour (juce::Colour (0x66cccccc));
+    g.fillRoundedRectangle (thumbArea.reduced (1.0f), 6.0f);
+    g.setColour (juce::Colour (0xff000000));
+    g.drawRoundedRectangle (thumbArea.reduced (1.0f), 6.0f, 1.0f);
 }
 
 //==============================================================================

@@ -33,6 +33,10 @@ public:
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
+    // A wheel turned anywhere over the owner's content scrolls it as over the
+    // bar itself; a hidden bar (all content in view) takes nothing.
+    bool takeOwnersWheel (const juce::MouseWheelDetails& wheel);
+
     int pageStep = 10;
     int wheelStep = 1;
     int minimum = 0;
@@ -46,8 +50,19 @@ public:
     int mode = 0;
     int segmented = 0;
     int capSize = 16, thumbSize = 42;
+    // Mode 2 strips that scroll content larger than their view show where the
+    // view lies: a thumb of thumbSize along the strip, or the chosen segment.
+    bool thumbShown = false;
+
+    // The thumb's place along the strip (x when horizontal, else y), with its length.
+    juce::Range<int> getThumbSpan() const;
 
 private:
+    // A mode-2 change: the thumb follows it, then the owner hears of it.
+    void announceStripChange();
+    void turnWheel (float deltaY);
+    void paintStripThumb (juce::Graphics& g);
+
     // A value from 0 to maximum: a change repaints (not in mode 2) and sends.
     void moveTo (int newValue, bool withRepaint);
     // Pixels per value step along the mode-0 track; 0 when nothing can move.

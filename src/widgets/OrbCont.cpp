@@ -390,9 +390,11 @@ void OrbCont::paintKnob (juce::Graphics& g)
 
     if (labelPresent)
     {
-        ControlPainting::paintKnob (g, imageSet, x0, s, (int) (20.0f * s), (int) (30.0f - 20.0f * s), knobFrame);
+        // The knob's square starts below the label's box, so that no part of
+        // the label lies under it.
+        ControlPainting::paintKnob (g, imageSet, x0, s, (int) (24.0f * s), (int) (14.0f * s), knobFrame);
         drawCentred (g, label, labelColour, 12.0f * s, 0, 0, width, (int) (14.0f * s));
-        drawCentred (g, valueText, valueColour, 11.0f * s, 0, (int) (60.0f * s), width, (int) (14.0f * s));
+        drawCentred (g, valueText, valueColour, 11.0f * s, 0, (int) (64.0f * s), width, (int) (14.0f * s));
     }
     else
     {

@@ -58,6 +58,7 @@ public:
     bool isDragging() const noexcept         { return dragging; }
     bool isPressed() const noexcept          { return pressed; }
     const juce::String& getValueText() const noexcept { return valueText; }
+    const juce::String& getLabel() const noexcept     { return label; }
 
     //==============================================================================
     // Filled by the owner after setup.

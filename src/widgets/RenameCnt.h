@@ -30,7 +30,7 @@ struct RenameBoxParts
     OrbBut* okButton = nullptr;       // id 1111
 };
 
-// Sizes the panel to 216 x 43 (its owner places it) and fills it with a
+// Sizes the panel to 216 x 46 (its owner places it) and fills it with a
 // one-line editor holding the current name (at most 16 characters of any
 // kind) above "Cancel" and "OK", which report to the given listener.
 RenameBoxParts buildRenameBox (RenameCnt& box, const juce::String& currentName, orbbutListener* buttonListener);

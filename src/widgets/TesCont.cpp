@@ -152,6 +152,11 @@ void TesCont::setRange (int newMinimum, int newMaximum)
         default:
             break;
     }
+
+    // Pages set the range again when they reload a value; a value that is
+    // already shown would otherwise keep the knob or cap at its start.
+    if (value >= minimum && value <= maximum)
+        recompute();
 }
 
 // The knob frame, the fader's cap row or the slider's thumb column of the

@@ -70,6 +70,10 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
         EXPECT_EQ (openPages(), c.pagesAfter);
         EXPECT_EQ (model->screenId, c.screenAfter);
 
+        // The MIXER tab is lit exactly while the mixer page is the screen.
+        const auto mixerPage = juce::String (c.pagesAfter).startsWith ("mixer") && c.screenAfter == 113;
+        EXPECT_EQ (main->appBar->getTab (AppBar::mixerTab)->ledOn, mixerPage);
+
         if (c.blocker == transfer)
             EXPECT_TRUE (ports.takeSentBytes().empty());
 

@@ -6,6 +6,7 @@
 #include "library/LibClass.h"
 #include "library/LibraryEntry.h"
 #include "model/ObjProgramBankClass.h"
+#include "support/MessageLoop.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,11 @@ namespace
             return result;
         }
 
-        // Asks as the manager does and clicks a button of the overlay.
+        // Answers typed into the entry instead of clicked.
+        static constexpr int enterKey = -1, escapeKey = -2;
+
+        // Asks as the manager does and clicks a button of the overlay, or
+        // presses a key in its entry.
         void answer (int inputId, const juce::String& typed, int buttonId)
         {
             if (inputId == LibClass::clearInput || inputId == LibClass::loadInput)
@@ -74,6 +79,15 @@ namespace
 
             auto* input = panel->getTextInput();
             input->getEntry().setText (typed);
+
+            if (buttonId == enterKey || buttonId == escapeKey)
+            {
+                input->getEntry().keyPressed (juce::KeyPress (buttonId == enterKey ? juce::KeyPress::returnKey
+                                                                                   : juce::KeyPress::escapeKey));
+                MessageLoop::pump (30); // the editor answers its keys through its message queue
+                return;
+            }
+
             auto& button = buttonId == TextInputCont::okId ? input->getOkButton()
                          : buttonId == TextInputCont::noId ? input->getNoButton() : input->getCancelButton();
             button.press();
@@ -115,6 +129,9 @@ TEST_F (LibClassTest, AnswersChangeTheListAsAsked)
         { "rename", 1203, "  Renamed", 1201, {}, { "Entry 1", "  Renamed", "Entry 3" }, "", false },
         { "rename, 300 characters", 1203, longName, 1201, {}, { "Entry 1", longName.substring (0, 256), "Entry 3" }, "", false },
         { "rename, empty text", 1203, "", 1201, {}, three, "", false },
+        { "rename, Enter", 1203, "Typed", enterKey, {}, { "Entry 1", "Typed", "Entry 3" }, "", false },
+        { "rename, Escape", 1203, "Typed", escapeKey, {}, three, "", false },
+        { "add, Enter", 1207, "Keyed", enterKey, {}, { "Entry 1", "Entry 2", "Entry 3", "Keyed" }, "", false },
         { "delete", 1204, "", 1201, {}, { "Entry 1", "Entry 3" }, "", false },
         { "delete, cancelled", 1204, "", 1202, {}, three, "", false },
         { "clear, NO", 1205, "", 1200, {}, {}, "", false },

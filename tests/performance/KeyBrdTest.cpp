@@ -20,12 +20,15 @@ namespace
         return texts.joinIntoString (" ");
     }
 
-    // The 21 names from C of the octave up to B two octaves higher; the 22nd label stays empty.
-    juce::String expectedLabels (int octave)
+    // The 21 white-key names from C of the octave up to B two octaves
+    // higher, named as every note of the application (note 60 is C4); the
+    // 22nd label stays empty.
+    juce::String expectedLabels (const char* firstOctave, const char* secondOctave, const char* thirdOctave)
     {
         juce::StringArray texts;
-        for (int k = 0; k < 21; ++k)
-            texts.add (juce::String::charToString ("CDEFGAB"[k % 7]) + "-" + juce::String (octave + k / 7));
+        for (const auto* octave : { firstOctave, secondOctave, thirdOctave })
+            for (const auto* letter : { "C", "D", "E", "F", "G", "A", "B" })
+                texts.add (juce::String (letter) + octave);
         texts.add ({});
         return texts.joinIntoString (" ");
     }
@@ -87,7 +90,7 @@ TEST_F (KeyboardPanelTest, ConstructionPlacesTheOtherChildrenAndStartsAtOctaveTh
     EXPECT_EQ (panel->getOctaveStrip().lowestNote, 36);
     EXPECT_EQ (panel->getOctaveStrip().octave, 3);
     EXPECT_EQ (model.keyboardOctave, 3);
-    EXPECT_EQ (labelTexts (*panel), expectedLabels (3));
+    EXPECT_EQ (labelTexts (*panel), expectedLabels ("2", "3", "4"));
 
     EXPECT_EQ (panel->getPitchWheel().getBounds(), juce::Rectangle<int> (12, 160, 44, 200));
     EXPECT_EQ (panel->getPitchWheel().value, 64.0f);
@@ -121,8 +124,11 @@ TEST_F (KeyboardPanelTest, ConstructionPlacesTheOtherChildrenAndStartsAtOctaveTh
 
 TEST_F (KeyboardPanelTest, RelabellingKeepsModelStripAndLabelsInStep)
 {
-    struct Case { int octave; int lowest; int stripOctave; };
-    const Case cases[] { { 0, 0, 0 }, { 5, 60, 5 }, { 9, 108, 9 }, { 11, 127, 10 }, { -1, 0, 0 } };
+    struct Case { int octave; int lowest; int stripOctave; const char* names[3]; };
+    const Case cases[] {
+        { 0, 0, 0, { "-1", "0", "1" } },   { 5, 60, 5, { "4", "5", "6" } },      { 9, 108, 9, { "8", "9", "10" } },
+        { 11, 127, 10, { "9", "10", "11" } }, { -1, 0, 0, { "-1", "0", "1" } },   // named from the strip's octave
+    };
 
     for (const auto& c : cases)
     {
@@ -130,12 +136,8 @@ TEST_F (KeyboardPanelTest, RelabellingKeepsModelStripAndLabelsInStep)
         EXPECT_EQ (model.keyboardOctave, c.octave);
         EXPECT_EQ (panel->getOctaveStrip().lowestNote, c.lowest) << c.octave;
         EXPECT_EQ (panel->getOctaveStrip().octave, c.stripOctave) << c.octave;
-        EXPECT_EQ (labelTexts (*panel), expectedLabels (c.octave)) << c.octave;
+        EXPECT_EQ (labelTexts (*panel), expectedLabels (c.names[0], c.names[1], c.names[2])) << c.octave;
     }
-
-    panel->relabelKeys (9);  // names notes that the keys cannot play
-    EXPECT_EQ (panel->getKeyLabel (0).text, "C-9");
-    EXPECT_EQ (panel->getKeyLabel (20).text, "B-11");
 }
 
 TEST_F (KeyboardPanelTest, StripReleaseMovesTheOctaveAndSilencesEveryNote)
@@ -150,7 +152,7 @@ TEST_F (KeyboardPanelTest, StripReleaseMovesTheOctaveAndSilencesEveryNote)
     ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return model.keyboardOctave == 4; }));
 
     EXPECT_EQ (strip.lowestNote, 48);
-    EXPECT_EQ (labelTexts (*panel), expectedLabels (4));
+    EXPECT_EQ (labelTexts (*panel), expectedLabels ("3", "4", "5"));
     EXPECT_EQ (ports.sentBytes(), allNoteOffs (1));
     EXPECT_FALSE (key.isPressed());
 

@@ -49,7 +49,7 @@ TEST_F (KeyPlayClassTest, NoteKeyPlaysOnceUntilReleased)
 {
     EXPECT_TRUE (press ('Z'));
     EXPECT_TRUE (press ('Z'));
-    EXPECT_EQ (player.getStatusText(), "Play Chn: 1 Key: C3 Vel: 100");
+    EXPECT_EQ (player.getStatusText(), "Play Chn: 1 Key: C2 Vel: 100");
     EXPECT_TRUE (player.keyStateChanged (false));
     EXPECT_FALSE (player.keyStateChanged (false)) << "nothing left to release";
 

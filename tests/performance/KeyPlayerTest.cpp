@@ -18,15 +18,15 @@ TEST_F (KeyPlayerTest, KeysActAsTheirTableSays)
 {
     struct Case { int keyCode; bool used; const char* sent; const char* status; };
     const Case cases[] {
-        { 'Z', true,  "90 24 64", "Play Chn: 1 Key: C3 Vel: 100" },
-        { 'Z', true,  "",         "Play Chn: 1 Key: C3 Vel: 100" },  // key repeat: played once
-        { 'S', true,  "90 25 64", "Play Chn: 1 Key: C#3 Vel: 100" },
-        { 'M', true,  "90 2F 64", "Play Chn: 1 Key: B3 Vel: 100" },
+        { 'Z', true,  "90 24 64", "Play Chn: 1 Key: C2 Vel: 100" },
+        { 'Z', true,  "",         "Play Chn: 1 Key: C2 Vel: 100" },  // key repeat: played once
+        { 'S', true,  "90 25 64", "Play Chn: 1 Key: C#2 Vel: 100" },
+        { 'M', true,  "90 2F 64", "Play Chn: 1 Key: B2 Vel: 100" },
         { 'I', true,  "",         "Note Velocity: 105" },
-        { 'J', true,  "90 2E 69", "Play Chn: 1 Key: A#3 Vel: 105" },
+        { 'J', true,  "90 2E 69", "Play Chn: 1 Key: A#2 Vel: 105" },
         { 'U', true,  "",         "Note Velocity: 100" },
         { 'P', true,  "80 24 00 80 25 00 80 2E 00 80 2F 00", "Octave 2" },  // sounding notes released first
-        { 'Z', true,  "90 30 64", "Play Chn: 1 Key: C4 Vel: 100" },
+        { 'Z', true,  "90 30 64", "Play Chn: 1 Key: C3 Vel: 100" },
         { 'O', true,  "80 30 00", "Octave 1" },
         { juce::KeyPress::upKey, true, "", "Octave 1" },
         { juce::KeyPress::downKey, true, "", "Octave 1" },
@@ -187,5 +187,5 @@ TEST_F (KeyPlayerTest, PlaysOnTheKeyboardChannel)
     press ('Z');
     player.keyStateChanged (false);
     EXPECT_EQ (ports.sentBytes(), joined ({ noteOn (5, 36, 100), noteOff (5, 36) }));
-    EXPECT_EQ (player.getStatusText(), "Play Chn: 5 Key: C3 Vel: 100");
+    EXPECT_EQ (player.getStatusText(), "Play Chn: 5 Key: C2 Vel: 100");
 }

@@ -10,6 +10,8 @@
 #include "support/RealDisplay.h"
 #include "widgets/LcdSheet.h"
 
+#include <functional>
+
 using namespace PickerTest;
 using namespace WidgetTest;
 
@@ -188,6 +190,36 @@ TEST_F (Favorites, PressReportsAtOnceAndHoldASecondLater)
 
     EXPECT_EQ (log.codes, (std::vector<int> { FavBut::pressedCode, FavBut::pressedCode, FavBut::heldCode }));
     EXPECT_FALSE (shortPress.isTimerRunning());
+}
+
+// A tap whose press and release arrive together still recalls the favourite,
+// however the slot was touched.
+TEST_F (Favorites, ATapWithNoTimeBetweenPressAndReleaseIsAPress)
+{
+    FavoriteCont panel (model.get(), FavoriteCont::programKind);
+    ChangeLog log;
+
+    const std::pair<const char*, std::function<juce::Component& (FavBut&)>> surfaces[] = {
+        {"button", [] (FavBut& b) -> juce::Component& { return b; }},
+        {"display", [] (FavBut& b) -> juce::Component& { return b.getDisplay(); }},
+    };
+
+    int slot = 0;
+    for (const auto& [name, surfaceOf] : surfaces)
+    {
+        SCOPED_TRACE (name);
+        auto& button = panel.getSlot (slot++);
+        button.addChangeListener (&log);
+        log.codes.clear();
+
+        auto& surface = surfaceOf (button);
+        surface.mouseDown (mouseAt (surface, 5, 5));
+        surface.mouseUp (mouseAt (surface, 5, 5));
+        MessageLoop::pump (50);
+
+        EXPECT_EQ (log.codes, std::vector<int> { FavBut::pressedCode });
+        EXPECT_FALSE (button.isTimerRunning());
+    }
 }
 
 TEST_F (Favorites, DeferredPressReportsOnlyAPressAndIgnoresSlotsOutsideTheList)

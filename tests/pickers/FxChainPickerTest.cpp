@@ -46,13 +46,6 @@ namespace
         };
     }
 
-    juce::Array<int> repeated (int id, int times)
-    {
-        juce::Array<int> ids;
-        ids.insertMultiple (0, id, times);
-        return ids;
-    }
-
     struct ChangeCounter : juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++messages; }
@@ -135,15 +128,17 @@ TEST (FxTypeTable, CodesAndCategoriesOfFxIds)
     EXPECT_EQ (categoryForButtonText ("------"), eq);
 }
 
-TEST_F (FxChainPickerTest, CategoryListsCountEachFxOfEveryUsableChain)
+// A chain is listed once under each category of its effects, however many
+// of its effects share that category (chain 1: two reverbs, chain 5: fifteen
+// choruses).
+TEST_F (FxChainPickerTest, CategoryListsNameEachUsableChainOncePerCategory)
 {
     auto& holder = *model->store.fxChainBank;
     FxTypes::buildCategoryLists (holder);
 
     auto expected = std::vector<juce::Array<int>> ((size_t) FxTypes::categoryCount);
-    expected[FxTypes::reverb] = { 1, 1 };
-    expected[FxTypes::chorus] = { 1 };
-    expected[FxTypes::chorus].addArray (repeated (5, 15));
+    expected[FxTypes::reverb] = { 1 };
+    expected[FxTypes::chorus] = { 1, 5 };
     expected[FxTypes::delay] = { 2 };
     expected[FxTypes::eq] = { 7 };
     expected[FxTypes::organ] = { 10 };
@@ -209,7 +204,8 @@ TEST_F (FxChainPickerTest, LayoutFollowsTheWidth)
         EXPECT_EQ (picker.getFrameArea(), picker.getGrid()->getBounds());
         EXPECT_EQ (picker.getKnob().getBounds(), juce::Rectangle<int> (o + 660, 28, 120, 120));
         EXPECT_EQ (key (1).getBounds(), juce::Rectangle<int> (o + 786, 28, 45, 34));
-        EXPECT_EQ (key (201).getBounds(), juce::Rectangle<int> (o + 716, 136, 45, 34));
+        EXPECT_EQ (key (201).getBounds(), juce::Rectangle<int> (o + 716, 148, 45, 34));
+        EXPECT_GE (key (201).getY(), picker.getKnob().getBottom()) << "the key's name lies clear of the knob";
         EXPECT_EQ (picker.getAllButton().getBounds(), juce::Rectangle<int> (o + 370, 242, 68, 34));
         EXPECT_EQ (category ("Reverb").getBounds(), juce::Rectangle<int> (o + 454, 300, 72, 36));
         EXPECT_EQ (category ("EQ").getBounds(), juce::Rectangle<int> (o + 790, 420, 72, 36));
@@ -252,7 +248,7 @@ TEST_F (FxChainPickerTest, CategoryPressListsItsChainsAndLightsItAlone)
 
     struct Case { const char* text; juce::Array<int> ids; };
     const Case cases[] {
-        { "Reverb", { 1, 1 } }, { "Delay", { 2 } }, { "Echo", {} }, { "Drums", {} }, { "EQ", { 7 } }, { "Organ", { 10 } },
+        { "Reverb", { 1 } }, { "Delay", { 2 } }, { "Echo", {} }, { "Drums", {} }, { "EQ", { 7 } }, { "Organ", { 10 } },
     };
 
     for (const auto& c : cases)
@@ -279,7 +275,7 @@ TEST_F (FxChainPickerTest, CategoryPressListsItsChainsAndLightsItAlone)
     // The lists were built at the first press: a reloaded bank leaves them.
     loadFixtureBank (*model->store.fxChainBank, 156, { { 1, chain ({ 150 }) } });
     press (category ("Reverb"));
-    EXPECT_EQ (grid.getIds(), (juce::Array<int> { 1, 1 }));
+    EXPECT_EQ (grid.getIds(), (juce::Array<int> { 1 }));
 }
 
 TEST_F (FxChainPickerTest, OutsideAnFxSlotACategoryIsPlainContent)
@@ -299,7 +295,7 @@ TEST_F (FxChainPickerTest, DashButtonIsInert)
     auto& dash = category ("------");
     dash.mouseDown (mouseAt (dash, 5.0f, 5.0f));
     EXPECT_EQ (picker.getLitCategory(), 1);
-    EXPECT_EQ (picker.getGrid()->getIds(), (juce::Array<int> { 1, 1 }));
+    EXPECT_EQ (picker.getGrid()->getIds(), (juce::Array<int> { 1 }));
 }
 
 TEST_F (FxChainPickerTest, ExitAndSelectNoneEachGiveOneWord)
@@ -338,4 +334,14 @@ TEST_F (FxChainPickerTest, KeypadTypesFourDigitsAndEnterSelectsTheChain)
     press (key (201));
     EXPECT_EQ (picker.getGrid()->getSelectedId(), 10);
     EXPECT_EQ (typesOf (wordsAfterMessages()), (std::vector<int> { 14, 7, 14, 7, 7 }));
+}
+
+TEST_F (FxChainPickerTest, EveryKeyIsNamed)
+{
+    const std::pair<int, const char*> stepKeys[] = { { FxcSelClass::stepBackId, "-" }, { FxcSelClass::stepForwardId, "+" } };
+    for (const auto& [id, text] : stepKeys)
+        EXPECT_EQ (key (id).getText(), text);
+
+    for (int i = 0; i < 14; ++i)
+        EXPECT_TRUE (picker.getKeypadButton (i).getText().isNotEmpty()) << i;
 }

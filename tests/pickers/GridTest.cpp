@@ -28,12 +28,9 @@ TEST (ListGridWords, CarryTypeGridIdChannelAndId)
     }
 }
 
-TEST (ListGridContent, SetContentListsAndResetsWithoutWords)
+TEST (ListGridContent, SetContentListsWithoutWords)
 {
     ListGrid list (namedRecordsUpTo (40));
-    list.grid.selectIndex (30);
-    list.grid.events.clear();
-
     list.grid.setContent (1, 0);
 
     EXPECT_EQ (list.grid.getContentKind(), 1);
@@ -43,6 +40,51 @@ TEST (ListGridContent, SetContentListsAndResetsWithoutWords)
     EXPECT_EQ (list.grid.getIds(), list.holder.bank.listRecordIds (1, 0));
     EXPECT_EQ (list.grid.rowCount, 40);
     EXPECT_TRUE (list.grid.events.isEmpty());
+}
+
+// A new filter keeps the chosen object selected, in view, while it is listed;
+// a step then goes on from it.
+TEST (ListGridContent, AFilterKeepsTheChosenObjectWhileItIsListed)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::Array<int>> filters; // shown one after another
+        int chosenId, selectedIndex, firstRow, afterStep;
+    };
+
+    const auto upTo = [] (int last, int first = 1)
+    {
+        juce::Array<int> ids;
+        for (int id = first; id <= last; ++id)
+            ids.add (id);
+        return ids;
+    };
+
+    const Case cases[] = {
+        {"listed", {upTo (40)}, 31, 30, 26, 32},
+        {"moved up the list", {upTo (40, 20)}, 31, 11, 7, 32},
+        {"left out: a step starts at the top", {upTo (20)}, 31, -1, 0, 1},
+        {"left out, then listed again", {upTo (20), upTo (40)}, 31, 30, 26, 32},
+        {"nothing chosen", {upTo (40)}, 0, -1, 0, 1},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ListGrid list (namedRecordsUpTo (40));
+        if (c.chosenId > 0)
+            list.grid.selectByValue (c.chosenId, true);
+
+        for (const auto& ids : c.filters)
+            list.grid.showIds (ids, true);
+
+        EXPECT_EQ (list.grid.getSelectedIndex(), c.selectedIndex);
+        EXPECT_EQ (list.grid.getFirstRow(), c.firstRow);
+
+        list.grid.moveSelection (1);
+        EXPECT_EQ (list.grid.getSelectedId(), c.afterStep);
+    }
 }
 
 TEST (ListGridSelection, IndexesClampTheFirstRowAndIgnoreOutsiders)

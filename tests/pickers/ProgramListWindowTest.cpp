@@ -358,3 +358,26 @@ TEST_F (ProgramListFavorites, HoldAsksForTheValuePanelAndItsValueReassignsTheSlo
     settle();
     EXPECT_EQ (model->favorites.getSize(), 96u);
 }
+
+// A bank filter keeps the chosen program selected while it is listed, so
+// that "+" goes on from it.
+TEST_F (ProgramListWindow, FiltersKeepTheChosenProgramAndPlusStepsFromIt)
+{
+    const auto bank = [this] (const juce::String& text)
+    {
+        for (auto* button : window->getBankButtons())
+            if (button->getText() == text)
+                return button;
+        return static_cast<OrbBut*> (nullptr);
+    };
+
+    window->getGrid().selectByValue (3, true);
+    for (const auto* filter : { "FACTORY", "ALL" })
+    {
+        press (bank (filter));
+        EXPECT_EQ (window->getGrid().getIds()[window->getGrid().getSelectedIndex()], 3) << filter;
+    }
+
+    press (key (iPrgSelClass::stepForwardId));
+    EXPECT_EQ (window->getGrid().getSelectedId(), 5);
+}

@@ -224,3 +224,19 @@ TEST_F (LayerStripTest, ScrollingFollowsTheBarAndSnapsOnRelease)
     EXPECT_EQ (bar.value, 0);
     EXPECT_EQ (row (3).getY(), 150);
 }
+
+TEST_F (LayerStripTest, TheWheelOverTheRowsScrollsThemAndTheThumbFollows)
+{
+    loadProgram (0, program (32));
+    open (0);
+    auto& bar = *list().getScrollBar();
+    EXPECT_TRUE (bar.thumbShown);
+    EXPECT_EQ (bar.getThumbSpan().getStart(), 0);
+
+    for (int notch = 0; notch < 3; ++notch)
+        WidgetTest::wheel (row (1), 1.0f);
+    MessageLoop::pump (10);
+
+    EXPECT_EQ (list().scrollOffset, 3 * bar.wheelStep);
+    EXPECT_EQ (bar.getThumbSpan().getStart(), (bar.getHeight() - bar.thumbSize) * 3 * bar.wheelStep / bar.maximum);
+}

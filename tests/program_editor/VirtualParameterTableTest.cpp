@@ -4,12 +4,14 @@
 #include "fixtures/FxChainBuilder.h"
 #include "model/ModelFixture.h"
 #include "model/RawBytes.h"
-#include "program_editor/ProgramEntryTable.h"
+#include "model/ProgramEntryTable.h"
 #include "program_editor/VinfoPclass.h"
 #include "program_editor/vptGrid.h"
+#include "pickers/PrgSelClass.h"
 #include "support/MessageLoop.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/OrbBut.h"
+#include "widgets/OrbCont.h"
 #include "widgets/TesCont.h"
 #include "widgets/WidgetTestSupport.h"
 
@@ -168,8 +170,8 @@ TEST_F (VirtualParameterTableTest, EditedEntriesGoIntoTheBufferAndTheirRows)
     };
 
     const Case cases[] = {
-        {720, 1, "Entry Value", -1, -1, 1, 42, 2, 5, "42"},
-        {670, 3, "MIDI CC", 1, 1, 2, 11, 3, 4, "# 11"},
+        {720, 0, "Entry Value", -1, 10, 1, 42, 2, 5, "42"}, // the entry opens at the cell's value
+        {670, 3, "MIDI CC", 1, 64, 2, 11, 3, 4, "# 11"},
     };
 
     for (const auto& c : cases)
@@ -308,4 +310,60 @@ TEST_F (VirtualParameterTableTest, BackgroundDrawnIntoThePagesBackdropLooksAsThe
 
     const auto expected = WidgetTest::paint (selfDrawn), actual = WidgetTest::paint (*page);
     EXPECT_TRUE (WidgetTest::sameArea (expected, expected.getBounds(), actual, {}, 0));
+}
+
+// A program's controller is one value shown in two places: its entry's row in
+// the table and its control on the program page.
+TEST_F (VirtualParameterTableTest, TheTableAndTheProgramPageShowOneControllerValue)
+{
+    load (tableShape()); // row 0 gives the program controller 1 at 10
+    const auto row = ParameterTable::controllerRow (channel, 1);
+
+    PrgSelClass programPage (processor.get());
+    programPage.channel = channel;
+    programPage.setBounds (0, 152, 1024, 616);
+    const auto controlOfRow = [&programPage, row]() -> OrbCont*
+    {
+        programPage.showProgram (channel, 1);
+        for (int i = 0; i < programPage.controlsInUse; ++i)
+            if (programPage.getControl (i).parameterNumber == row)
+                return &programPage.getControl (i);
+        return nullptr;
+    };
+
+    ASSERT_NE (controlOfRow(), nullptr);
+    EXPECT_EQ (controlOfRow()->getValue(), 10);
+
+    struct Change
+    {
+        const char* through;
+        std::function<void (int)> make;
+    };
+
+    const Change changes[] = {
+        {"the table", [this] (int v)
+         {
+             click (720, 5);
+             MessageLoop::pump (30);
+             page->entryControl->setValueAndNotify (v, true, true);
+             MessageLoop::pump (30);
+         }},
+        {"the program page", [&] (int v)
+         {
+             auto& control = *controlOfRow();
+             for (int steps = v - control.getValue(); steps != 0; steps += steps > 0 ? -1 : 1)
+                 WidgetTest::wheel (control, steps > 0 ? 1.0f : -1.0f);
+         }},
+        {"the instrument", [this] (int v) { model->handleIncomingController (channel, 1, v); }},
+    };
+
+    int value = 42;
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE (change.through);
+        change.make (++value);
+        EXPECT_EQ (model->parameterTable.value[row], value);
+        EXPECT_EQ (grid->cellText (channel, 0, 5), juce::String (value));
+        EXPECT_EQ (controlOfRow()->getValue(), value);
+    }
 }

@@ -10,6 +10,7 @@
 #include "pickers/OrbGrid.h"
 #include "program_editor/InfoDescClass.h"
 #include "program_editor/WriteSnd.h"
+#include "support/RealDisplay.h"
 #include "support/ScriptedPopupMenu.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/Message_Box.h"
@@ -332,6 +333,19 @@ TEST_F (WriteDialogTest, AnUnconfirmedWriteLeavesTheDialogOpenWithAMessage)
     }
 }
 
+TEST_F (WriteDialogTest, NothingEmptyShowsWhileTheWrittenObjectIsAwaited)
+{
+    connectInstrument();
+    instrument.faults.silent = true;
+    giveBank (programBank, { 4096, 4097 }, { { 4097, 8 } });
+    auto& d = open (WriteSnd::programKind);
+
+    press (WriteSnd::writeId);
+    MessageLoop::pumpUntil ([&d] { return d.transferDialog != nullptr; }, 2000);
+    ASSERT_NE (d.transferDialog, nullptr);
+    EXPECT_FALSE (d.transferDialog->isVisible());
+}
+
 TEST_F (WriteDialogTest, TheOpeningRequestsTheDescriptionAndShowsIt)
 {
     model->keyboardChannel = 4;
@@ -350,4 +364,74 @@ TEST_F (WriteDialogTest, TheOpeningRequestsTheDescriptionAndShowsIt)
     d.infoPanel->mouseDown (WidgetTest::mouseAt (*d.infoPanel, 5, 5));
     EXPECT_EQ (d.infoPanel->state, InfoDescClass::textEntry);
     EXPECT_EQ (d.infoPanel->getBounds(), d.getLocalBounds());
+}
+
+// Both text entries of the dialog answer Enter as OK and Escape as Cancel.
+TEST_F (WriteDialogTest, EnterConfirmsAndEscapeCancelsItsTextEntries)
+{
+    auto& d = open (WriteSnd::programKind);
+    const auto key = [] (juce::TextEditor& editor, int code)
+    {
+        editor.keyPressed (juce::KeyPress (code));
+        MessageLoop::pump (30);
+    };
+
+    struct Case
+    {
+        const char* what;
+        int keyCode;
+        const char* name;
+        const char* description;
+    };
+
+    const Case cases[] = {
+        {"Enter", juce::KeyPress::returnKey, "Typed           ", "Typed words"},
+        {"Escape", juce::KeyPress::escapeKey, "Typed           ", "Typed words"},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        press (WriteSnd::renameId);
+        ASSERT_NE (d.renameBox, nullptr);
+        auto* nameEditor = dynamic_cast<juce::TextEditor*> (d.renameBox->getChildComponent (0));
+        ASSERT_NE (nameEditor, nullptr);
+        nameEditor->setText (c.keyCode == juce::KeyPress::returnKey ? "Typed" : "Not this");
+        key (*nameEditor, c.keyCode);
+        EXPECT_EQ (d.renameBox, nullptr);
+        EXPECT_EQ (d.display->getNameLine(), c.name);
+
+        d.infoPanel->mouseDown (WidgetTest::mouseAt (*d.infoPanel, 5, 5));
+        ASSERT_EQ (d.infoPanel->state, InfoDescClass::textEntry);
+        d.infoPanel->editor->setText (c.keyCode == juce::KeyPress::returnKey ? "Typed words" : "Not these");
+        key (*d.infoPanel->editor, c.keyCode);
+        EXPECT_NE (d.infoPanel->state, InfoDescClass::textEntry);
+        EXPECT_EQ (d.infoPanel->text, c.description);
+    }
+}
+
+// On screen the box that opens for typing has the keyboard at once.
+TEST_F (WriteDialogTest, ATextEntryThatOpensHasTheKeyboard)
+{
+    if (! prepareRealDisplay())
+        GTEST_SKIP() << "no display";
+
+    juce::DocumentWindow window ("Write", juce::Colours::black, 0, true);
+    auto& d = open (WriteSnd::programKind);
+    window.setContentNonOwned (&d, true);
+    window.setBounds (100, 100, 1024, 768);
+    window.setVisible (true);
+    window.toFront (true);
+    MessageLoop::pump (100);
+
+    press (WriteSnd::renameId);
+    MessageLoop::pumpUntil ([&d] { return d.renameBox != nullptr && d.renameBox->getChildComponent (0)->hasKeyboardFocus (false); }, 2000);
+    EXPECT_TRUE (d.renameBox->getChildComponent (0)->hasKeyboardFocus (false)) << "the rename field";
+    d.buttonClicked (dynamic_cast<OrbBut*> (d.renameBox->getChildComponent (1)), 1113);
+
+    d.infoPanel->mouseDown (WidgetTest::mouseAt (*d.infoPanel, 5, 5));
+    MessageLoop::pumpUntil ([&d] { return d.infoPanel->editor->hasKeyboardFocus (false); }, 2000);
+    EXPECT_TRUE (d.infoPanel->editor->hasKeyboardFocus (false)) << "the description";
+
+    window.clearContentComponent();
 }

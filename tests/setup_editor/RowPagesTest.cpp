@@ -411,6 +411,8 @@ TEST_F (RowPagesTest, ReleasedBarsSnapToTheNearerRow)
     }
 }
 
+// A wheel notch over the bar or anywhere over the rows moves them by the
+// wheel step without snapping, and the bar's thumb shows where they lie.
 TEST_F (RowPagesTest, AWheelNotchMovesTheRowsByTheWheelStepWithoutSnapping)
 {
     const std::pair<const char*, int> cases[] = {
@@ -418,16 +420,24 @@ TEST_F (RowPagesTest, AWheelNotchMovesTheRowsByTheWheelStepWithoutSnapping)
 
     loadControllerSetup();
     for (const auto& [page, pixels] : cases)
-    {
-        open (page);
-        auto& bar = *view.scrollBar();
-        bar.eventCode = LscrollClass::releasedCode;
-        WidgetTest::wheel (bar, 1.0f);
-        MessageLoop::pump (10);
+        for (const bool overTheRows : {false, true})
+        {
+            SCOPED_TRACE (juce::String (page) + (overTheRows ? ", over the rows" : ", over the bar"));
+            open (page);
+            auto& bar = *view.scrollBar();
+            EXPECT_TRUE (bar.thumbShown);
+            EXPECT_EQ (bar.getThumbSpan().getStart(), 0);
 
-        EXPECT_EQ (view.scrollOffset(), pixels) << page;
-        EXPECT_EQ (view.row (1).getY(), view.row (1).getHeight() - pixels) << page;
-    }
+            bar.eventCode = LscrollClass::releasedCode;
+            WidgetTest::wheel (overTheRows ? view.row (0) : static_cast<juce::Component&> (bar), 1.0f);
+            MessageLoop::pump (10);
+
+            EXPECT_EQ (view.scrollOffset(), pixels);
+            EXPECT_EQ (view.row (1).getY(), view.row (1).getHeight() - pixels);
+
+            moveBar (bar.maximum, LscrollClass::changing);
+            EXPECT_EQ (bar.getThumbSpan().getEnd(), bar.getHeight());
+        }
 }
 
 TEST_F (RowPagesTest, KeysRefreshLoadsEveryRowForTheZone)

@@ -4,6 +4,7 @@
 #include "SentEdits.h"
 #include "SetupEditorFixture.h"
 #include "setup_editor/SetupPageControls.h"
+#include "widgets/WidgetTestSupport.h"
 
 class SetupMixPageTest : public SetupEditorTest
 {
@@ -240,5 +241,54 @@ TEST_F (SetupMixInEditorTest, EveryZoneReplyReloadsAndSetsTheSelectorByTheCount)
         EXPECT_FALSE (page.volumeControls[2]->isVisible());
         EXPECT_TRUE (page.volumeControls[1]->isVisible());
         editor.reset();
+    }
+}
+
+TEST_F (SetupMixInEditorTest, BeforeAnyReplyTheZonesShowTheModelsValues)
+{
+    loadSetup (6);
+    setHeaderByte (1, 2, 1); // zone 2 muted, the others active
+    editor = std::make_unique<SetupEdit> (&model);
+    editor->setBounds (0, 64, 1024, 704);
+    MessageLoop::pump (10);
+    editor->buildPage (0, SetupEdit::mixPageNumber);
+
+    auto& page = *editor->mixPage;
+    struct Row
+    {
+        juce::OwnedArray<TesCont>& controls;
+        int field;
+    };
+    const Row rows[] = {{page.statusControls, 2}, {page.volumeControls, 26}, {page.panControls, 28},
+                        {page.programControls, 93}, {page.transposeControls, 21}};
+
+    for (int zone = 0; zone < 6; ++zone)
+        for (const auto& row : rows)
+        {
+            auto& control = *row.controls[zone];
+            const auto held = juce::jlimit (control.getMinimum(), control.getMaximum(),
+                                            setup().zones[zone]->getHeaderParameter (row.field));
+            EXPECT_EQ (control.getValue(), held) << "zone " << zone << " field " << row.field;
+        }
+
+    EXPECT_TRUE (page.volumeControls[0]->isVisible());
+    EXPECT_FALSE (page.volumeControls[1]->isVisible());
+    EXPECT_TRUE (page.pageSelector->isVisible());
+}
+
+TEST_F (SetupMixInEditorTest, TheWheelOverTheColumnsPagesAndTheSelectorShowsTheGroup)
+{
+    openMix (16);
+    auto& page = *editor->mixPage;
+    auto& selector = *page.pageSelector;
+    EXPECT_TRUE (selector.thumbShown);
+
+    const std::pair<float, int> turns[] = {{1.0f, 1}, {1.0f, 2}, {-1.0f, 1}};
+    for (const auto& [delta, group] : turns)
+    {
+        WidgetTest::wheel (page, delta);
+        MessageLoop::pump (10);
+        EXPECT_EQ (page.currentPage, group);
+        EXPECT_EQ (selector.getThumbSpan().getStart(), selector.getWidth() / 4 * group);
     }
 }

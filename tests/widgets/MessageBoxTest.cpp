@@ -197,7 +197,7 @@ TEST (RenameCnt, BuildsTheRenameBoxInItsDarkPanel)
     const auto parts = buildRenameBox (box, "Grand Piano", &log);
 
     EXPECT_EQ (box.getBounds().getWidth(), 216);
-    EXPECT_EQ (box.getBounds().getHeight(), 43);
+    EXPECT_EQ (box.getBounds().getHeight(), 46);
 
     ASSERT_NE (parts.editor, nullptr);
     EXPECT_EQ (parts.editor->getBounds(), juce::Rectangle<int> (0, 0, 216, 24));
@@ -208,9 +208,10 @@ TEST (RenameCnt, BuildsTheRenameBoxInItsDarkPanel)
 
     struct ButtonCase { OrbBut* button; int id; juce::Rectangle<int> bounds; };
 
-    for (const auto& c : { ButtonCase { parts.cancelButton, 1113, { 0, 26, 50, 18 } },
-                           ButtonCase { parts.okButton, 1111, { 166, 26, 50, 18 } } })
+    for (const auto& c : { ButtonCase { parts.cancelButton, 1113, { 0, 26, 50, 20 } },
+                           ButtonCase { parts.okButton, 1111, { 166, 26, 50, 20 } } })
     {
+        EXPECT_LE (c.button->getBottom(), box.getHeight()) << "the whole button shows";
         ASSERT_NE (c.button, nullptr);
         EXPECT_EQ (c.button->getStyle(), OrbBut::textButtonStyle);
         EXPECT_EQ (c.button->getButtonId(), c.id);

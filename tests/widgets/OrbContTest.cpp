@@ -300,16 +300,23 @@ TEST_F (OrbContTest, CapPainterDrawsShadowAndTheStylesCell)
 
 TEST_F (OrbContTest, PaintsTheKnobFrameTheLampAlphaAndTheDrawbarLift)
 {
-    // Knob of 70 px with a label: strip at (int (70 / 2 - 27), 10), 54 px, from frame × 108.
+    // Knob of 70 px with a label: strip at (int (70 / 2 - 27), 14), 54 px, from frame × 108,
+    // below the label's 14-pixel box.
     OrbCont knob (images);
     knob.setup (1, "Knob", 0, 0, 70, 80, 0, 127, 3);
     knob.setValueAndText (64, {});
     const auto reference = WidgetTest::paintWith (70, 80, [this] (juce::Graphics& g)
     {
-        g.drawImage (images.knobBackground, 14, 20, 47, 47, 0, 0, 47, 47);
-        g.drawImage (images.getKnobLarge(), 8, 10, 54, 54, 32 * 108, 0, 108, 108);
+        g.drawImage (images.knobBackground, 14, 24, 47, 47, 0, 0, 47, 47);
+        g.drawImage (images.getKnobLarge(), 8, 14, 54, 54, 32 * 108, 0, 108, 108);
     });
-    EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (knob), { 8, 14, 54, 44 }, reference, { 8, 14 }, 3));
+    EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (knob), { 8, 18, 54, 44 }, reference, { 8, 18 }, 3));
+
+    // Nothing of the knob lies in the label's box.
+    OrbCont blankLabel (images);
+    blankLabel.setup (1, " ", 0, 0, 70, 80, 0, 127, 3);
+    blankLabel.setValueAndText (64, {});
+    EXPECT_TRUE (WidgetTest::isBlank (WidgetTest::paint (blankLabel), { 0, 0, 70, 14 }));
 
     // Lamp over nothing: its pixels carry the lamp's opacity.
     for (auto [value, alpha] : { std::pair<int, int> { 0, 0x66 }, std::pair<int, int> { 1, 0xe6 } })

@@ -247,3 +247,43 @@ TEST (iScrollTest, TopIsTheMaximumAndTheFirstDragJumps)
     dragOnly (bar, { 40, 300 }, { 40, 37 });
     EXPECT_EQ (bar.value, 0);
 }
+
+// A strip that scrolls more content than it shows draws a thumb of the
+// thumb's size where the value lies, or lights the chosen segment.
+TEST_F (ScrollBarTest, AStripsThumbShowsWhereTheViewLies)
+{
+    struct Case
+    {
+        int w, h;
+        bool horizontal;
+        int segmented, maximum, value;
+        int start, length;
+    };
+
+    const Case cases[] = {
+        {44, 460, false, 0, 1000, 0, 0, 42},     {44, 460, false, 0, 1000, 500, 209, 42},
+        {44, 460, false, 0, 1000, 1000, 418, 42}, {600, 30, true, 0, 8, 4, 279, 42},
+        {700, 30, true, 2, 2, 0, 0, 233},        {700, 30, true, 2, 3, 3, 525, 175},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.w) + " x " + juce::String (c.h) + ", value " + juce::String (c.value));
+        auto& strip = make (c.w, c.h, 2, c.horizontal, c.maximum, c.segmented);
+        strip.thumbShown = true;
+        strip.value = c.value;
+        EXPECT_EQ (strip.getThumbSpan(), juce::Range<int>::withStartAndLength (c.start, c.length));
+
+        const auto image = WidgetTest::paint (strip);
+        const auto middle = c.start + c.length / 2;
+        const auto across = (c.horizontal ? c.h : c.w) / 2;
+        const auto at = [&c, across] (int along) { return c.horizontal ? juce::Point<int> (along, across) : juce::Point<int> (across, along); };
+        const auto thumbColour = image.getPixelAt (at (middle).x, at (middle).y);
+        const auto outside = c.start > c.length ? c.start / 2 : c.start + c.length + 10;
+        EXPECT_NE (thumbColour, image.getPixelAt (at (outside).x, at (outside).y)) << "the thumb stands out";
+
+        strip.thumbShown = false;
+        const auto plain = WidgetTest::paint (strip);
+        EXPECT_NE (thumbColour, plain.getPixelAt (at (middle).x, at (middle).y)) << "only a marked strip draws it";
+    }
+}

@@ -365,3 +365,32 @@ TEST_F (TesContTest, SelectorDrawsItsReplacedFace)
     EXPECT_EQ (colourAtFaceOf (red), juce::Colours::red);
     EXPECT_NE (colourAtFaceOf ({}), juce::Colours::red);
 }
+
+// A page that reloads sets the range again and then the value it already
+// shows; the control must end up painted exactly as when a user's gesture
+// brought it to that value.
+TEST_F (TesContTest, AReloadedValueIsPaintedAsAUserChangeOfIt)
+{
+    struct Case { int type, minimum, maximum, value; };
+    const Case cases[] {
+        { 3, 0, 120, 74 },  { 3, 0, 100, 30 }, { 3, -64, 63, 0 },
+        { 4, 0, 127, 90 },  { 40, 0, 127, 50 }, { 0, 0, 3, 2 },
+        { 50, 0, 12, 7 },   { 54, 0, 2200, 33 }, { 8, 0, 1, 1 },
+        { 1, 0, 1, 1 },     { 101, 0, 1, 1 },   { 51, 0, 1, 1 }, { 52, 0, 1, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto byUser = make (c.type, c.minimum, c.maximum, c.minimum, 300, 180);
+        byUser->changeValueAndSend (c.value);
+
+        auto reloaded = make (c.type, c.minimum, c.maximum, c.value, 300, 180);
+        reloaded->setRange (c.minimum, c.maximum);
+        reloaded->setValue (c.value);
+
+        EXPECT_EQ (reloaded->getKnobFrame(), byUser->getKnobFrame()) << "type " << c.type;
+        EXPECT_EQ (reloaded->getPosition(), byUser->getPosition()) << "type " << c.type;
+        const auto shown = WidgetTest::paint (*byUser);
+        EXPECT_TRUE (WidgetTest::sameArea (shown, shown.getBounds(), WidgetTest::paint (*reloaded), {}, 0)) << "type " << c.type;
+    }
+}

@@ -1,4 +1,4 @@
-#include "program_editor/ProgramEntryTable.h"
+#include "model/ProgramEntryTable.h"
 
 #include "model/ObjProgramEditClass.h"
 #include "model/ProgramLayout.h"

@@ -1,0 +1,46 @@
+#include "widgets/TextEntryKeys.h"
+
+#include "widgets/ListenerInterfaces.h"
+#include "widgets/OrbBut.h"
+
+namespace
+{
+    std::function<void()> pressLater (OrbBut& button, int buttonId, orbbutListener& listener)
+    {
+        juce::Component::SafePointer<OrbBut> target (&button);
+        auto* answerTo = &listener;
+
+        return [target, buttonId, answerTo]
+        {
+            juce::MessageManager::callAsync ([target, buttonId, answerTo]
+            {
+                // A box deleted in the meantime took its buttons and its listener's interest with it.
+                if (target != nullptr && target->isVisible())
+                    answerTo->buttonClicked (target.getComponent(), buttonId);
+            });
+        };
+    }
+}
+
+void TextEntryKeys::answerWithButtons (juce::TextEditor& editor, OrbBut& okButton, int okId, OrbBut& cancelButton,
+                                       int cancelId, orbbutListener& listener)
+{
+    editor.onReturnKey = pressLater (okButton, okId, listener);
+    editor.onEscapeKey = pressLater (cancelButton, cancelId, listener);
+}
+
+void TextEntryKeys::takeKeyboard (juce::TextEditor& editor)
+{
+    if (editor.isShowing())
+    {
+        editor.grabKeyboardFocus();
+        return;
+    }
+
+    juce::Component::SafePointer<juce::TextEditor> target (&editor);
+    juce::MessageManager::callAsync ([target]
+    {
+        if (target != nullptr && target->isShowing())
+            target->grabKeyboardFocus();
+    });
+}

@@ -1,0 +1,78 @@
+// Every label that a page's parameter controls draw fits the room its control
+// gives it, measured with the application's fonts: nothing is cut.
+#include "app/PageFixture.h"
+#include "arp_editor/Arp_Cont.h"
+#include "arp_editor/Edit_Arp.h"
+#include "widgets/TextFit.h"
+
+#include <functional>
+
+namespace
+{
+    using LabelFit = PageTest;
+}
+
+TEST_F (LabelFit, NoPageCutsTheLabelsOfItsControls)
+{
+    std::unique_ptr<juce::Component> page;
+    std::unique_ptr<SetupEdit> setupEditor;
+
+    const auto setupPage = [&] (int number) -> juce::Component&
+    {
+        setupEditor = std::make_unique<SetupEdit> (model);
+        setupEditor->setBounds (0, 64, width(), height() - 64);
+        setupEditor->buildPage (0, number);
+        setupEditor->endZoneReload();
+        return *setupEditor;
+    };
+
+    struct Case
+    {
+        const char* page;
+        std::function<juce::Component&()> open;
+    };
+
+    const Case cases[] = {
+        {"program editor", [&]() -> juce::Component& { return showProgramEditor (0); }},
+        {"arpeggiator, every control shown", [&]() -> juce::Component&
+         {
+             auto editor = std::make_unique<Edit_Arp> (model);
+             auto& panel = editor->getPanel();
+             for (int i = 1; i < Arp_Cont::controlSlots; ++i)
+                 if (auto* control = panel.getControl (i))
+                     control->setVisible (true);
+             page = std::move (editor);
+             return *page;
+         }},
+        {"program page", [&]() -> juce::Component&
+         {
+             auto programPage = std::make_unique<PrgSelClass> (processor.get());
+             programPage->setBounds (0, 152, 1024, 616);
+             programPage->showProgram (programPage->channel, 1);
+             page = std::move (programPage);
+             return *page;
+         }},
+        {"ZONE", [&]() -> juce::Component& { return setupPage (SetupEdit::zonePageNumber); }},
+        {"COMMON", [&]() -> juce::Component& { return setupPage (SetupEdit::commonPageNumber); }},
+        {"WHEEL", [&]() -> juce::Component& { return setupPage (SetupEdit::wheelPageNumber); }},
+        {"SLIDER", [&]() -> juce::Component& { return setupPage (SetupEdit::sliderPageNumber); }},
+        {"SWITCH", [&]() -> juce::Component& { return setupPage (SetupEdit::switchPageNumber); }},
+        {"RIFF", [&]() -> juce::Component& { return setupPage (SetupEdit::riffPageNumber); }},
+        {"MULTI FX", [&]() -> juce::Component& { return setupPage (SetupEdit::multiFxPageNumber); }},
+        {"SW PEDAL", [&]() -> juce::Component& { return setupPage (SetupEdit::swPedalPageNumber); }},
+        {"PADS", [&]() -> juce::Component& { return setupPage (SetupEdit::padsPageNumber); }},
+        {"KEYS", [&]() -> juce::Component& { return setupPage (SetupEdit::keysPageNumber); }},
+        {"CC PEDAL", [&]() -> juce::Component& { return setupPage (SetupEdit::ccPedalPageNumber); }},
+        {"PRESSURE", [&]() -> juce::Component& { return setupPage (SetupEdit::pressurePageNumber); }},
+        {"MIX", [&]() -> juce::Component& { return setupPage (SetupEdit::mixPageNumber); }},
+        {"KNOB", [&]() -> juce::Component& { return setupPage (SetupEdit::knobPageNumber); }},
+        {"RIBBON", [&]() -> juce::Component& { return setupPage (SetupEdit::ribbonPageNumber); }},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.page);
+        const auto cuts = TextFit::cutLabels (c.open());
+        EXPECT_TRUE (cuts.isEmpty()) << cuts.joinIntoString (", ");
+    }
+}
