@@ -161,6 +161,7 @@ private:
     void handleHeader();
     void reloadMixPage();
     void refreshOpenPage (int zone);
+    void showZoneAfterDelete (int remaining, int deletedZone);
     void loadArpData (int zone);
     void advanceZoneReload();
     void beginZoneReload (int segments);
