@@ -49,6 +49,13 @@ namespace
             main->setVisible (true);
         }
 
+        void startAfresh()
+        {
+            main.reset();
+            settle();
+            SetUp();
+        }
+
         // Visible itself and inside everything that holds it, up to the main component.
         bool isShown (const juce::Component& c) const
         {
@@ -269,11 +276,12 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
                      });
     };
 
-    const WayOut none = [] { return nullptr; };
-    const WayOut editorExit = [this] { return &editorButton (ProgramEdit::exitPosition); };
-    const WayOut setupExit = [this] { return &setupAction (SetupEdit::exitId); };
-    const WayOut confirmationCancel = [this] { return &main->setupEditor->messageBox->getCancelButton(); };
-    const WayOut writeCancel = [this] { return main->writeDialog->buttons[1]; };
+    const WayOut none;
+    const WayOut editorExit = [this] { return main->programEditor ? &editorButton (ProgramEdit::exitPosition) : nullptr; };
+    const WayOut setupExit = [this] { return main->setupEditor ? &setupAction (SetupEdit::exitId) : nullptr; };
+    const WayOut confirmationCancel = [this]
+    { return main->setupEditor && main->setupEditor->messageBox ? &main->setupEditor->messageBox->getCancelButton() : nullptr; };
+    const WayOut writeCancel = [this] { return main->writeDialog ? main->writeDialog->buttons[1] : nullptr; };
 
     const Open layerImport = [this, editorPage] (const std::string& at)
     {
@@ -294,18 +302,18 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
 
         {"PROGRAM > EDIT", AppBar::programTab, editorPage, editorExit, false, AppBar::multiTab},
         {"PROGRAM > EDIT > INFO", AppBar::programTab, editorCommand (ProgramEdit::infoPosition),
-         [this] { return (juce::Component*) main->parameterTablePage->buttons[2]; }, false, AppBar::multiTab},
+         [this] { return main->parameterTablePage ? (juce::Component*) main->parameterTablePage->buttons[2] : nullptr; }, false, AppBar::multiTab},
         {"PROGRAM > EDIT > WRITE", AppBar::programTab, editorCommand (ProgramEdit::writePosition), writeCancel, true,
          AppBar::multiTab},
         {"PROGRAM > EDIT > ARP", AppBar::programTab, editorCommand (ProgramEdit::arpPosition),
-         [this] { return (juce::Component*) editor().arpEditor->getPanel().getExitButton(); }, false, AppBar::mixerTab},
+         [this] { return main->programEditor && editor().arpEditor ? (juce::Component*) editor().arpEditor->getPanel().getExitButton() : nullptr; }, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > PADS", AppBar::programTab, editorCommand (ProgramEdit::padsPosition),
-         [this] { return (juce::Component*) editor().padPanel->exitButton; }, false, AppBar::mixerTab},
+         [this] { return main->programEditor && editor().padPanel ? (juce::Component*) editor().padPanel->exitButton : nullptr; }, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > IMPORT LAYER > Copy to Layer 1", AppBar::programTab, layerImport,
-         [this] { return (juce::Component*) main->layerCopyDialog->buttons[0]; }, true, AppBar::multiTab},
+         [this] { return main->layerCopyDialog ? (juce::Component*) main->layerCopyDialog->buttons[0] : nullptr; }, true, AppBar::multiTab},
         {"PROGRAM > EDIT > FX box", AppBar::programTab,
          then (editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); }),
-         [this] { return (juce::Component*) &main->fxChainList->getExitButton(); }, false, AppBar::multiTab},
+         [this] { return main->fxChainList ? (juce::Component*) &main->fxChainList->getExitButton() : nullptr; }, false, AppBar::multiTab},
         {"PROGRAM > EDIT > value entry", AppBar::programTab,
          then (editorPage,
                [this]() -> juce::Component& { return *editor().commonSection->control (ProgComm_CommonCont::pitchBendUp); }),
@@ -315,19 +323,19 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
          AppBar::multiTab},
         {"PROGRAM > FAVORITES", AppBar::programTab,
          then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (2); }),
-         [this] { return (juce::Component*) &main->programList->getFavorites()->getExitButton(); }, false,
+         [this] { return main->programList && main->programList->getFavorites() ? (juce::Component*) &main->programList->getFavorites()->getExitButton() : nullptr; }, false,
          AppBar::mixerTab},
 
         {"MULTI > EDIT", AppBar::multiTab, setupEditor, setupExit, false, AppBar::mixerTab},
         {"MULTI > EDIT > IMPORT ZONE", AppBar::multiTab, setupCommand (SetupEdit::importZoneId),
-         [this] { return (juce::Component*) main->zoneCopyDialog->actionButtons[0]; }, true, AppBar::mixerTab},
+         [this] { return main->zoneCopyDialog ? (juce::Component*) main->zoneCopyDialog->actionButtons[0] : nullptr; }, true, AppBar::mixerTab},
         {"MULTI > EDIT > DUPLICATE", AppBar::multiTab, setupCommand (SetupEdit::duplicateId), confirmationCancel, false,
          AppBar::mixerTab, true},
         {"MULTI > EDIT > DELETE ZONE", AppBar::multiTab, setupCommand (SetupEdit::deleteZoneId), confirmationCancel,
          false, AppBar::mixerTab, true},
         {"MULTI > EDIT > WRITE", AppBar::multiTab, setupCommand (SetupEdit::writeId), writeCancel, true, AppBar::mixerTab},
         {"MULTI > EDIT > ARP", AppBar::multiTab, setupTab (13),
-         [this] { return (juce::Component*) main->setupEditor->arpPage->getPanel().getExitButton(); }, false,
+         [this] { return main->setupEditor && main->setupEditor->arpPage ? (juce::Component*) main->setupEditor->arpPage->getPanel().getExitButton() : nullptr; }, false,
          AppBar::mixerTab},
 
         {"PROGRAM > MIXER > program slot", AppBar::programTab, mixerSlot (AppBar::programTab, true), none, false,
@@ -353,11 +361,18 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
         SCOPED_TRACE (name);
 
         // Closed by its own way out, then the next tab.
+        // Each path starts from a main component of its own.
+        startAfresh();
         path.open (name + ", opening");
         waitForZoneReload();
-        if (HasFailure())
-            return;
-        auto* wayOut = path.wayOut();
+        auto* wayOut = path.wayOut ? path.wayOut() : nullptr;
+
+        if (path.wayOut && wayOut == nullptr)
+        {
+            ADD_FAILURE() << name << ": nothing with a way out of its own opened";
+            continue;
+        }
+
         checkStep (name + ", opened", wayOut, path.coversWindow);
 
         if (wayOut != nullptr)
