@@ -82,6 +82,9 @@ public:
     void buildPage (int zone, int page);
     void deletePages();
     void endZoneReload();
+    // A DUPLICATE or DELETE ZONE question not yet answered is withdrawn;
+    // one already answered finishes its work.
+    void withdrawUnansweredQuestion();
 
     // The setup's zone count, within 0 to 16.
     int getZoneCount() const;

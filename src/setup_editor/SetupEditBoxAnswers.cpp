@@ -78,6 +78,12 @@ void SetupEdit::timedOut (Message_Box* box, int context)
     }
 }
 
+void SetupEdit::withdrawUnansweredQuestion()
+{
+    if (messageBox != nullptr && messageBox->getOkButton().isVisible())
+        closeMessageBox();
+}
+
 // The box is deleted from inside its own callback: it touches nothing of
 // itself once its listener returns.
 void SetupEdit::closeMessageBox()

@@ -236,9 +236,6 @@ namespace
         std::function<juce::Component*()> wayOut;
         bool coversWindow;
         Role nextTab;
-        // A confirmation stays with its page until answered, so it is not
-        // left open while the next tab is tried.
-        bool waitsForAnswer = false;
     };
 } // namespace
 
@@ -330,9 +327,9 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
         {"MULTI > EDIT > IMPORT ZONE", AppBar::multiTab, setupCommand (SetupEdit::importZoneId),
          [this] { return main->zoneCopyDialog ? (juce::Component*) main->zoneCopyDialog->actionButtons[0] : nullptr; }, true, AppBar::mixerTab},
         {"MULTI > EDIT > DUPLICATE", AppBar::multiTab, setupCommand (SetupEdit::duplicateId), confirmationCancel, false,
-         AppBar::mixerTab, true},
+         AppBar::mixerTab},
         {"MULTI > EDIT > DELETE ZONE", AppBar::multiTab, setupCommand (SetupEdit::deleteZoneId), confirmationCancel,
-         false, AppBar::mixerTab, true},
+         false, AppBar::mixerTab},
         {"MULTI > EDIT > WRITE", AppBar::multiTab, setupCommand (SetupEdit::writeId), writeCancel, true, AppBar::mixerTab},
         {"MULTI > EDIT > ARP", AppBar::multiTab, setupTab (13),
          [this] { return main->setupEditor && main->setupEditor->arpPage ? (juce::Component*) main->setupEditor->arpPage->getPanel().getExitButton() : nullptr; }, false,
@@ -390,7 +387,7 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
         checkStep (name + ", next tab after its way out", nullptr, false);
 
         // Left open when the next tab can be reached, and then come back.
-        if (path.coversWindow || path.waitsForAnswer)
+        if (path.coversWindow)
             continue;
 
         path.open (name + ", opening again");
@@ -399,5 +396,27 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
         checkStep (name + ", next tab over it", nullptr, false);
         clickTab (path.firstTab, name + ", back");
         checkStep (name + ", back", nullptr, false);
+    }
+}
+
+// Leaving the setup editor withdraws a DUPLICATE or DELETE ZONE question
+// still waiting for its answer; one answered goes on with its work.
+TEST_F (PageStacking, LeavingTheSetupEditorWithdrawsOnlyAnUnansweredQuestion)
+{
+    for (const bool answered : {false, true})
+    {
+        SCOPED_TRACE (answered ? "answered" : "unanswered");
+        startAfresh();
+        clickTab (AppBar::multiTab, "MULTI");
+        click (main->setupList->getEditButton(), "EDIT");
+        click (setupAction (SetupEdit::duplicateId), "DUPLICATE");
+        auto* box = main->setupEditor->messageBox;
+        ASSERT_NE (box, nullptr);
+
+        if (answered)
+            main->setupEditor->okClicked (box, box->getContext());
+
+        clickTab (AppBar::mixerTab, "MIXER");
+        EXPECT_EQ (main->setupEditor->messageBox != nullptr, answered);
     }
 }
