@@ -66,7 +66,7 @@ check_tab_answers() {
     shot "$(echo "$name" | tr ' >/' '___')-then-$probe"
 }
 
-# A path: its name, the tab it ends near, then "x y" or "key KEYS" steps.
+# A path: its name, the tab it ends near, then "x y", "key KEYS" or "wait SECONDS" steps.
 walk() {
     local name="$1" last="$2"
     shift 2
@@ -74,6 +74,8 @@ walk() {
         if [[ "$s" == key* ]]; then
             xdotool key ${s#key }
             sleep 0.8
+        elif [[ "$s" == wait* ]]; then
+            sleep ${s#wait }
         else
             click $s
         fi
@@ -118,6 +120,8 @@ walk "MULTI > EDIT > IMPORT ZONE" "" "$M" "$SETUP_EDIT" "630 95"
 walk "MULTI > EDIT > IMPORT ZONE > EXIT" "" "$M" "$SETUP_EDIT" "630 95" "893 622"
 walk "MULTI > EDIT > DUPLICATE" "" "$M" "$SETUP_EDIT" "740 95"
 walk "MULTI > EDIT > DELETE ZONE" "" "$M" "$SETUP_EDIT" "850 95"
+# Deleting the last of five zones: the strip then lights the new last zone.
+walk "MULTI > EDIT > zone 5 > DELETE ZONE > OK" "" "$M" "$SETUP_EDIT" "349 213" "850 95" "561 462" "wait 2"
 walk "MULTI > EDIT > WRITE > CANCEL" "" "$M" "$SETUP_EDIT" "190 95" "$WRITE_CANCEL"
 walk "PROGRAM > MIXER > program slot" "" "$P" "${tab[MIXER]}" "176 117"
 walk "MULTI > MIXER > program slot" "" "$M" "${tab[MIXER]}" "176 117"
