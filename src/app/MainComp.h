@@ -272,6 +272,7 @@ private:
     void recallProgramFavorite (int slot, int program);
     void parkProgramEditors();
     void parkProgramListWindow();
+    void showMixerStrip();
     template <typename Page> void closeEditorPage (Page& page, bool& pageShown);
     void openAboutPanel (bool show, int timerMilliseconds);
     void handleMixerRequests();

@@ -242,6 +242,12 @@ void MainComp::handleMixerRequests()
                 }
 
                 closeCurrentPage();
+
+                // The list lies under the channel strip in multi mode too,
+                // as program mode shows it.
+                if (model.store.deviceMode != 1)
+                    showMixerStrip();
+
                 openProgramList (true, word.channel, program);
                 break;
             }

@@ -25,14 +25,7 @@ void MainComp::openProgramList (bool show, int channel, int program)
     const juce::Rectangle<int> area (0, barHeight, getWidth(), getHeight() - barHeight);
 
     if (show && model.store.deviceMode == 1)
-    {
-        mixerShown = true;
-        mixer->setBoundsAndLayout (0, barHeight, getWidth(), mixerStripHeight);
-        mixer->shown = true;
-        mixer->setVisible (true);
-        model.previousScreenId = model.screenId;
-        model.screenId = mixerScreenId;
-    }
+        showMixerStrip();
 
     if (programList == nullptr)
     {
@@ -55,10 +48,24 @@ void MainComp::openProgramList (bool show, int channel, int program)
         bringKeyboardToFront();
 }
 
+// Only the mixer's header with the channels' programs, under the app bar.
+void MainComp::showMixerStrip()
+{
+    mixerShown = true;
+    mixer->setBoundsAndLayout (0, barHeight, getWidth(), mixerStripHeight);
+    mixer->shown = true;
+    mixer->setVisible (true);
+    model.previousScreenId = model.screenId;
+    model.screenId = mixerScreenId;
+}
+
+// The favourites panel goes with the window: the next opening shows the list.
 void MainComp::parkProgramListWindow()
 {
     if (programList == nullptr)
         return;
+
+    programList->closeFavorites();
 
     programList->savedX = programList->getX();
     programList->savedY = programList->getY();

@@ -128,9 +128,16 @@ void MainComp::openLayerCopyDialog (bool show, int channel, int targetLayer, int
     if (layerCopyDialog != nullptr)
         return;
 
+    // The dialog takes the editor's place: the editor waits parked, and the
+    // dialog goes in front of the pages kept on top, or it would open behind
+    // them and outlive the editor with its EXIT out of reach.
+    parkProgramEditors();
+
     layerCopyDialog = new Prg_Copy (&model, channel, targetLayer, mode);
     addChildComponent (layerCopyDialog);
     layerCopyDialog->addChangeListener (this);
+    layerCopyDialog->setAlwaysOnTop (false);
+    layerCopyDialog->setAlwaysOnTop (true);
     layerCopyDialog->show (getWidth());
 }
 

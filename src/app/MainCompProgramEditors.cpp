@@ -57,13 +57,11 @@ namespace
         return (fieldCode - 84) / 4;
     }
 
-    // A closed editor page keeps everything but its arpeggiator editor and
-    // waits off-screen with EXIT showing.
+    // A closed editor page keeps everything but the panels it opened over
+    // itself and waits off-screen with EXIT showing.
     template <typename Page> void parkEditorPage (Page& page)
     {
-        delete page.arpEditor;
-        page.arpEditor = nullptr;
-        page.buttons[0]->setVisible (true);
+        page.closePanels();
         page.savedBounds = page.getBounds();
         page.shown = false;
         page.setVisible (false);

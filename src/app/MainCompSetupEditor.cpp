@@ -86,7 +86,9 @@ void MainComp::parkSetupEditor()
     if (setupEditor == nullptr)
         return;
 
+    // A question left open would greet the user on the editor's next showing.
     setupEditor->arpPage.reset();
+    setupEditor->withdrawUnansweredQuestion();
     setupEditor->savedBounds = setupEditor->getBounds();
     setupEditor->shown = false;
     setupEditor->setVisible (false);

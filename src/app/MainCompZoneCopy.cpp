@@ -26,8 +26,12 @@ void MainComp::openZoneCopy (bool show, int zone)
         delete zoneCopyDialog;
         zoneCopyDialog = nullptr;
 
+        // The editor comes back with the current setup's number on its display.
         if (setupEditor != nullptr)
-            setupEditor->showSetup (0, 0, barHeight, getWidth(), getHeight() - barHeight);
+        {
+            setupEditor->shown = true;
+            setupEditor->showSetup (setupEditor->getSetupNumber(), 0, barHeight, getWidth(), getHeight() - barHeight);
+        }
 
         return;
     }

@@ -43,6 +43,8 @@ namespace
 Arp_Cont::Arp_Cont (MidiCntrState* modelToUse)
     : model (modelToUse)
 {
+    // The panel lies over a whole page, whose controls must not show through.
+    setOpaque (true);
 }
 
 Arp_Cont::~Arp_Cont()
@@ -153,8 +155,6 @@ void Arp_Cont::loadSteps (const juce::MemoryBlock& block)
     sequencerPane->getBeatLane().loadSteps (beatValues);
 
     sequencerPane->setNumSteps (shown);
-    sequencerPane->setBounds (14, 130, visibleSteps * stepColumnWidth, 490);
-    sequencerPane->setVisible (true);
     showSteps (shown);
 }
 
@@ -250,8 +250,11 @@ void Arp_Cont::showClassicLayout()
     repaintKeyZoneLabels();
 }
 
+// The pane takes its full size as it shows, whether or not the instrument
+// has sent any steps yet.
 void Arp_Cont::showStepSequencerLayout()
 {
+    sequencerPane->setBounds (14, 130, visibleSteps * stepColumnWidth, 490);
     sequencerPane->setVisible (true);
     updateKeyRangeStrip();
     keyRangeStrip->setVisible (true);
@@ -429,6 +432,7 @@ void Arp_Cont::resized()
 
 void Arp_Cont::paint (juce::Graphics& g)
 {
+    g.fillAll (juce::Colour (0xff191919));
     model->feelAndLook.paintTexture (g, 0, 0, getWidth(), getHeight(), juce::Colour (0x44000000));
 
     g.setColour (juce::Colour (0xffdddddd));

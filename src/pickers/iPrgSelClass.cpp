@@ -206,10 +206,7 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 void iPrgSelClass::buttonClicked (OrbBut* button, int)
 {
     if (favorites != nullptr && button == &favorites->getExitButton())
-    {
-        favorites->setVisible (false);
-        favorites->setBounds (-100, -100, 0, 0);
-    }
+        closeFavorites();
     else if (bankButtons.contains (button) || categoryButtons.contains (button))
         pressFilterButton (button);
     else if (keypadButtons.contains (button))
@@ -316,6 +313,15 @@ void iPrgSelClass::openFavorites()
     }
 
     favorites->showAt (getWidth(), getHeight());
+}
+
+void iPrgSelClass::closeFavorites()
+{
+    if (favorites == nullptr)
+        return;
+
+    favorites->setVisible (false);
+    favorites->setBounds (-100, -100, 0, 0);
 }
 
 int iPrgSelClass::slotOf (const FavBut& slot) const

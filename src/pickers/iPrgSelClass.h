@@ -42,6 +42,8 @@ public:
 
     void updateChannelProgram (int channel, int program);
     void openFavorites();
+    // Hides the favourites panel, if it is open.
+    void closeFavorites();
     void layOutChildren();
 
     void mouseDown (const juce::MouseEvent&) override {}

@@ -33,6 +33,9 @@ namespace
 Pad_Edit::Pad_Edit (MidiCntrState* modelToUse)
     : model (modelToUse)
 {
+    // It lies over the whole program editor and paints every pixel of it.
+    setOpaque (true);
+
     for (int p = 0; p < padCount; ++p)
     {
         auto* pad = pads.add (new Pad_Cntrol (model, p));

@@ -49,6 +49,9 @@ public:
     // Reloads every part from the channel's edit buffer when it is the page's channel.
     void reloadChannel (int channel);
 
+    // Closes the arpeggiator editor and the pad panel, giving EXIT back.
+    void closePanels();
+
     // The left edge of the bands for a page width.
     static int leftFor (int pageWidth) noexcept { return juce::jmax (20, (pageWidth - contentWidth) / 2); }
 
@@ -86,6 +89,8 @@ private:
     void openPadPanel();
     void closeArpeggiatorEditor();
     void closePadPanel();
+    // EXIT shows again once no panel lies over the page.
+    void giveExitBack();
     int programNumberOfChannel() const;
     void placeButton (int position, int x);
 

@@ -83,7 +83,8 @@ void ProgramEdit::offerLayerImport()
 
 void ProgramEdit::openArpeggiatorEditor()
 {
-    ProgramPageParts::openArpeggiatorEditor (*this, arpEditor, processor->model, channel, *this, *this);
+    ProgramPageParts::openArpeggiatorEditor (*this, arpEditor, processor->model, channel, *this, *this,
+                                             *buttons[exitPosition]);
 }
 
 void ProgramEdit::openPadPanel()
@@ -98,6 +99,9 @@ void ProgramEdit::openPadPanel()
 
     padPanel->setBounds (0, 0, getWidth(), getHeight());
     padPanel->setVisible (true);
+    padPanel->toFront (false);
+    // The panel brings its own EXIT; the page's would lie over it and close the page.
+    buttons[exitPosition]->setVisible (false);
 
     processor->model.sendSysEx (makePadSettingsRequest (channel));
 }
@@ -106,11 +110,23 @@ void ProgramEdit::closeArpeggiatorEditor()
 {
     delete arpEditor;
     arpEditor = nullptr;
-    buttons[exitPosition]->setVisible (true);
+    giveExitBack();
 }
 
 void ProgramEdit::closePadPanel()
 {
     delete padPanel;
     padPanel = nullptr;
+    giveExitBack();
+}
+
+void ProgramEdit::closePanels()
+{
+    closeArpeggiatorEditor();
+    closePadPanel();
+}
+
+void ProgramEdit::giveExitBack()
+{
+    buttons[exitPosition]->setVisible (arpEditor == nullptr && padPanel == nullptr);
 }

@@ -84,7 +84,7 @@ void ProgramPageParts::stopListeningToChannelBuffers (MidiCntrState& model, juce
 
 void ProgramPageParts::openArpeggiatorEditor (juce::Component& page, Edit_Arp*& editor, MidiCntrState& model,
                                               int channel, orbbutListener& buttonListener,
-                                              juce::ChangeListener& listener)
+                                              juce::ChangeListener& listener, OrbBut& pageExit)
 {
     model.arpSource = 1;
     model.arpChannel = (juce::uint8) channel;
@@ -101,4 +101,6 @@ void ProgramPageParts::openArpeggiatorEditor (juce::Component& page, Edit_Arp*& 
     editor->setBounds (0, 0, page.getWidth(), page.getHeight());
     editor->getPanel().setBounds (0, 0, page.getWidth(), page.getHeight());
     editor->setVisible (true);
+    editor->toFront (false);
+    pageExit.setVisible (false);
 }

@@ -43,9 +43,10 @@ namespace ProgramPageParts
     void listenToChannelBuffers (MidiCntrState& model, juce::ChangeListener& page, ChangeCodeLog::Cursor* cursors);
     void stopListeningToChannelBuffers (MidiCntrState& model, juce::ChangeListener& page);
 
-    // Aims the arpeggiator editor at the channel's program and shows it over
-    // the whole page, creating it the first time with the page listening to
-    // its panel's EXIT and to its change messages.
+    // Aims the arpeggiator editor at the channel's program and shows it in
+    // front of the whole page, creating it the first time with the page
+    // listening to its panel's EXIT and to its change messages. The page's
+    // own EXIT hides meanwhile: the panel's EXIT is the one way out.
     void openArpeggiatorEditor (juce::Component& page, Edit_Arp*& editor, MidiCntrState& model, int channel,
-                                orbbutListener& buttonListener, juce::ChangeListener& listener);
+                                orbbutListener& buttonListener, juce::ChangeListener& listener, OrbBut& pageExit);
 } // namespace ProgramPageParts

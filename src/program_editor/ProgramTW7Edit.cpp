@@ -250,7 +250,8 @@ void ProgramTW7Edit::postWord (int type)
 
 void ProgramTW7Edit::openArpeggiatorEditor()
 {
-    ProgramPageParts::openArpeggiatorEditor (*this, arpEditor, processor->model, channel, *this, *this);
+    ProgramPageParts::openArpeggiatorEditor (*this, arpEditor, processor->model, channel, *this, *this,
+                                             *buttons[exitPosition]);
 }
 
 void ProgramTW7Edit::closeArpeggiatorEditor()

@@ -59,6 +59,8 @@ public:
     void showForChannel (int channel, const juce::Array<int>& bounds);
 
     void closeArpeggiatorEditor();
+    // The arpeggiator editor is the only panel this page opens over itself.
+    void closePanels() { closeArpeggiatorEditor(); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -82,6 +82,9 @@ public:
     void buildPage (int zone, int page);
     void deletePages();
     void endZoneReload();
+    // A DUPLICATE or DELETE ZONE question not yet answered is withdrawn;
+    // one already answered finishes its work.
+    void withdrawUnansweredQuestion();
 
     // The setup's zone count, within 0 to 16.
     int getZoneCount() const;
@@ -161,6 +164,7 @@ private:
     void handleHeader();
     void reloadMixPage();
     void refreshOpenPage (int zone);
+    void showZoneAfterDelete (int remaining, int deletedZone);
     void loadArpData (int zone);
     void advanceZoneReload();
     void beginZoneReload (int segments);

@@ -78,6 +78,12 @@ void SetupEdit::timedOut (Message_Box* box, int context)
     }
 }
 
+void SetupEdit::withdrawUnansweredQuestion()
+{
+    if (messageBox != nullptr && messageBox->getOkButton().isVisible())
+        closeMessageBox();
+}
+
 // The box is deleted from inside its own callback: it touches nothing of
 // itself once its listener returns.
 void SetupEdit::closeMessageBox()
@@ -85,6 +91,19 @@ void SetupEdit::closeMessageBox()
     removeChildComponent (messageBox);
     delete messageBox;
     messageBox = nullptr;
+}
+
+// The zone that took the deleted one's place, or the new last zone, is the
+// one shown, its button lit and the open page loaded from the mirrored setup.
+// Nothing is asked for here: the reload that follows asks zone by zone.
+void SetupEdit::showZoneAfterDelete (int remaining, int deletedZone)
+{
+    currentZone = juce::jlimit (0, juce::jmax (0, remaining - 1), deletedZone);
+    updateZoneStrip (remaining, currentZone);
+    reloadMixPage();
+    refreshOpenPage (currentZone);
+    loadArpData (currentZone);
+    repaint();
 }
 
 void SetupEdit::mirrorDuplicate()
@@ -124,7 +143,7 @@ void SetupEdit::mirrorDelete()
     const int remaining = juce::jmax (0, count - 1);
     const bool mirrored = SetupZoneMirror::deleteZone (setup, zone);
 
-    updateZoneStrip (remaining, zone);
+    showZoneAfterDelete (remaining, zone);
     sendRequest (makeSetupEditRequest());
 
     // Deleting the last zone leaves nothing after it to read back.

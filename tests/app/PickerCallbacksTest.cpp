@@ -153,7 +153,7 @@ TEST_F (PickerCallbacks, MixerSlotClicksOpenTheProgramListAndObjectListsButFxSlo
     };
 
     const Case cases[] = {
-        {1, 11, 3, true, "mixer programs"}, {2, 11, 3, false, "programs"}, {1, 0, 5, false, "mixer"},
+        {1, 11, 3, true, "mixer programs"}, {2, 11, 3, false, "mixer programs"}, {1, 0, 5, false, "mixer"},
         {1, 3, 5, false, "mixer"},          {1, 6, 5, false, "mixer"},     {1, 133, 6, false, "keyMaps"},
         {1, 103, 6, false, "intonation"},
     };

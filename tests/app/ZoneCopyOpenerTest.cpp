@@ -9,6 +9,7 @@
 #include "setup_editor/Stp_Copy.h"
 #include "setup_editor/ZonesArray.h"
 #include "support/MessageLoop.h"
+#include "widgets/LCD_Comp.h"
 #include "widgets/OrbBut.h"
 
 namespace
@@ -118,6 +119,7 @@ TEST_F (ZoneCopyOpenerTest, AnOpenDialogIsReusedAsItStands)
 TEST_F (ZoneCopyOpenerTest, ExitDeletesTheDialogFromItsOwnMessageAndBringsTheEditorBack)
 {
     openSetupEditor (1024);
+    model->parameterTable.setValue (2304, 37);
     importZone (3);
     ASSERT_NE (main->zoneCopyDialog, nullptr);
     press (*main->zoneCopyDialog->actionButtons[0], *main->zoneCopyDialog);
@@ -125,7 +127,10 @@ TEST_F (ZoneCopyOpenerTest, ExitDeletesTheDialogFromItsOwnMessageAndBringsTheEdi
     EXPECT_EQ (main->zoneCopyDialog, nullptr);
     EXPECT_FALSE (main->zoneCopyShown);
     EXPECT_TRUE (editor->isVisible());
+    EXPECT_TRUE (editor->shown);
     EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 64, 1024, 704));
+    // The display names the current setup, not a blank number.
+    EXPECT_EQ (editor->lcd->getNumber(), 37);
 
     // The next opening starts from a new dialog with nothing chosen.
     importZone (0);

@@ -383,6 +383,28 @@ TEST_F (ArpEditorTest, ReactionsFollowTheChangedControl)
     EXPECT_EQ (sentSince(), request);
 }
 
+// No instrument answers: the step sequencer chosen on the panel shows its
+// full pane with all four lanes, clear of the key-range strip above it.
+TEST_F (ArpEditorTest, TheStepPaneShowsAtItsFullSizeBeforeAnyData)
+{
+    auto owner = open (1, 2);
+    auto& panel = owner->panel();
+    auto& pane = *panel.getSequencerPane();
+
+    owner->control (C::mode).changeValueAndSend (1);
+    panel.changeListenerCallback (&owner->control (C::mode));
+
+    ASSERT_TRUE (pane.isVisible());
+    EXPECT_EQ (pane.getBounds(), juce::Rectangle<int> (14, 130, 864, 490));
+    EXPECT_FALSE (pane.getBounds().intersects (panel.getKeyRangeStrip()->getBounds()));
+
+    for (auto* lane : { (juce::Component*) &pane.getNoteLane(), (juce::Component*) &pane.getVelocityLane(),
+                        (juce::Component*) &pane.getDurationLane(), (juce::Component*) &pane.getBeatLane() })
+        EXPECT_LE (lane->getBottom(), pane.getHeight());
+
+    EXPECT_TRUE (panel.isOpaque());
+}
+
 TEST_F (ArpEditorTest, ClicksGoToTheOwnerUnlessTheControlIsLocked)
 {
     for (auto target : { 1, 13 })

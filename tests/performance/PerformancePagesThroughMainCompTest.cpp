@@ -7,6 +7,8 @@
 #include "performance/NameSlot.h"
 #include "performance/Vu_Meter.h"
 #include "performance/kontrols.h"
+#include "pickers/iPrgSelClass.h"
+#include "pickers/FavoriteCont.h"
 #include "support/MessageLoop.h"
 #include "widgets/OrbCont.h"
 #include "widgets/WidgetTestSupport.h"
@@ -163,6 +165,36 @@ TEST_F (PerformancePagesThroughMainCompTest, DrainedRequestsMoveTheKeyboardChann
     main->mixer->requests.add (makeEventCode (12, 0, 11, 4, 0));
     main->changeListenerCallback (main->mixer);
     EXPECT_EQ (model->keyboardChannel, 1);
+}
+
+// From the mixer, the program list lies under the channel strip in either
+// mode, as it does from PROGRAM, with nothing left of its favourites panel.
+TEST_F (PerformancePagesThroughMainCompTest, AProgramSlotShowsTheListUnderTheStripInEitherMode)
+{
+    for (const int deviceMode : { 1, 2 })
+    {
+        SCOPED_TRACE (deviceMode);
+        main->closeCurrentPage();
+        main->openProgramList (true, 0, 1);
+        main->programList->openFavorites();
+        ASSERT_TRUE (main->programList->getFavorites()->isVisible());
+
+        main->closeCurrentPage();
+        main->openMixer (true);
+        model->store.deviceMode = deviceMode;
+        clickProgramSlot (4);
+
+        const auto width = main->getWidth();
+        EXPECT_TRUE (main->mixerShown);
+        EXPECT_TRUE (main->mixer->isVisible());
+        EXPECT_EQ (main->mixer->getBounds(), juce::Rectangle<int> (0, 64, width, 88));
+        EXPECT_TRUE (main->programListShown);
+        EXPECT_EQ (main->programList->getBounds(), juce::Rectangle<int> (0, 152, width, main->getHeight() - 152));
+        EXPECT_EQ (main->programList->channel, 4);
+        EXPECT_FALSE (main->programList->getFavorites()->isVisible());
+        EXPECT_EQ (model->screenId, 122);
+        EXPECT_EQ (model->previousScreenId, 113);
+    }
 }
 
 TEST_F (PerformancePagesThroughMainCompTest, InstrumentNotesLightTheMeterWhichFallsToDark)

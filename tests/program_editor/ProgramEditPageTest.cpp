@@ -380,13 +380,56 @@ TEST_F (ProgramEditPageTest, PadsCommandOpensOnePanelAsksEachTimeAndItsExitClose
     EXPECT_EQ (first->getBounds(), page->getLocalBounds());
     EXPECT_EQ (first->exitButton->getArea(), juce::Rectangle<int> (1024 - 67, 704 - 46, 60, 36));
 
-    // The page's EXIT stays in front of the panel.
-    EXPECT_GT (page->getIndexOfChildComponent (page->buttons[ProgramEdit::exitPosition]),
-               page->getIndexOfChildComponent (first));
-
     press (*first->exitButton);
     EXPECT_EQ (page->padPanel, nullptr);
     EXPECT_TRUE (takeWords().isEmpty());
+}
+
+// A panel over the page is the one way out while it is open: the page's EXIT
+// gives way to the panel's own, which closes only the panel, and comes back
+// with the page's controls hidden behind an opaque panel until then.
+TEST_F (ProgramEditPageTest, APanelOverThePageHidesItsExitAndGivesItBack)
+{
+    struct Case
+    {
+        const char* name;
+        int position;
+        std::function<juce::Component*()> panel;
+        std::function<OrbBut*()> panelExit;
+    };
+
+    const Case cases[] = {
+        { "ARP", ProgramEdit::arpPosition, [this] { return (juce::Component*) &page->arpEditor->getPanel(); },
+          [this] { return page->arpEditor->getPanel().getExitButton(); } },
+        { "PADS", ProgramEdit::padsPosition, [this] { return (juce::Component*) page->padPanel; },
+          [this] { return page->padPanel->exitButton; } },
+    };
+
+    loadProgram (4, program (2));
+    open (4);
+    auto& pageExit = *page->buttons[ProgramEdit::exitPosition];
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        press (c.position);
+        auto* panel = c.panel();
+        auto* panelExit = c.panelExit();
+
+        EXPECT_FALSE (pageExit.isVisible());
+        EXPECT_TRUE (panel->isOpaque());
+        EXPECT_EQ (page->getComponentAt (page->getLocalArea (panelExit, panelExit->getLocalBounds()).getCentre()),
+                   panelExit);
+
+        // The page's own controls are all behind the panel.
+        for (auto* child : page->getChildren())
+            if (child != panel && ! panel->isParentOf (child) && child->isVisible())
+                EXPECT_NE (page->getComponentAt (child->getBounds().getCentre()), child);
+
+        press (*panelExit);
+        EXPECT_TRUE (pageExit.isVisible());
+        EXPECT_TRUE (takeWords().isEmpty());
+    }
 }
 
 TEST_F (ProgramEditPageTest, PageDeletedWithMessagesPendingIsSafe)

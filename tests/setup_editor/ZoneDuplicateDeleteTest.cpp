@@ -3,6 +3,7 @@
 #include "SetupEditorFixture.h"
 #include "widgets/Message_Box.h"
 #include "widgets/OrbBut.h"
+#include "widgets/TesCont.h"
 #include "widgets/WidgetTestSupport.h"
 #include "widgets/progBarSM.h"
 
@@ -223,7 +224,22 @@ TEST_F (ZoneDuplicateDeleteTest, DeleteMirrorsTheShiftAndReadsTheZonesBack)
             EXPECT_EQ (zoneBytes(), expected);
             EXPECT_EQ (setup().getCommonZoneCount(), count >= 5 ? count - 1 : juce::jmax (count, 0));
             EXPECT_EQ (shownZoneButtons(), count < 0 ? shownBefore : count - 1);
-            EXPECT_EQ (editor->currentZone, zone);
+
+            // The zone now in the deleted one's place, or the new last zone, is
+            // shown with its button lit.
+            const int shownZone = count < 0 ? zone : juce::jmin (zone, count - 2);
+            EXPECT_EQ (editor->currentZone, shownZone);
+            for (int i = 0; i < 16 && count > 0; ++i)
+                EXPECT_EQ (editor->zoneButtons[i]->isVisible() && editor->zoneButtons[i]->ledOn, i == shownZone)
+                    << "zone button " << i + 1;
+
+            // The page already shows what reading that zone again would show.
+            std::vector<int> shown;
+            for (auto* control : editor->zonePage->controls)
+                shown.push_back (control->getValue());
+            editor->zonePage->refresh (shownZone);
+            for (size_t i = 0; i < shown.size(); ++i)
+                EXPECT_EQ (shown[i], editor->zonePage->controls[(int) i]->getValue()) << "zone page control " << i;
 
             auto requests = juce::StringArray{setupHeaderRequest};
             if (segments > 0)
