@@ -59,17 +59,15 @@ namespace
     }
 
     // The channels' FX allocation (group 13) and AUX sends (17, 23), field =
-    // channel. The common part's numbers give the newer layout only; the
+    // channel 0-15. The common part's numbers give the newer layout only; the
     // older one keeps these 18 bytes nearer the start, so both are read here.
+    // Other fields of these groups name other common parameters.
     bool channelFxValue (const subObjMltCommon& common, int group, int channel, int& value)
     {
-        if (group != 13 && group != 17 && group != 23)
-            return false;
-
         constexpr int channelCount = 16;
-        value = 0;
-        if (! juce::isPositiveAndBelow (channel, channelCount))
-            return true;
+
+        if ((group != 13 && group != 17 && group != 23) || ! juce::isPositiveAndBelow (channel, channelCount))
+            return false;
 
         const auto at = [&common] (LayoutByte position) { return commonPosition (common, position); };
 
