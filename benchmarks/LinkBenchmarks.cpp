@@ -68,7 +68,7 @@ namespace
     juce::MemoryBlock randomBlock (size_t size)
     {
         juce::MemoryBlock block (size);
-        juce::Random random (size);
+        juce::Random random ((juce::int64) size); // the size seeds it: one size, one block
         for (size_t i = 0; i < size; ++i)
             block[(int) i] = (char) random.nextInt (256);
         return block;

@@ -58,5 +58,5 @@ function(v5310_reuse_fitting_precompiled_headers target)
 endfunction()
 
 add_library(v5310_framework_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/FrameworkPch.cpp")
-target_link_libraries(v5310_framework_pch PRIVATE juce_shared juce::juce_recommended_warning_flags)
+target_link_libraries(v5310_framework_pch PRIVATE juce_shared v5310_warnings)
 v5310_precompile_headers(v5310_framework_pch)

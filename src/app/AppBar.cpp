@@ -36,10 +36,9 @@ namespace
     constexpr float tabFontSize = 13.0f;
 }
 
-AppBar::AppBar (MidiCntrState* owningModel)
-    : model (owningModel)
+AppBar::AppBar()
 {
-    settingsButton = new AppSetBarBut (model);
+    settingsButton = new AppSetBarBut();
     settingsButton->setSize (36, 36);
     settingsButton->setVisible (true);
     addAndMakeVisible (settingsButton);

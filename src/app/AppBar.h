@@ -5,7 +5,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class AppSetBarBut;
-class MidiCntrState;
 class OrbBut;
 class WinMovCan;
 
@@ -19,7 +18,7 @@ class AppBar : public juce::Component,
                public juce::ChangeListener
 {
 public:
-    explicit AppBar (MidiCntrState* model);
+    AppBar();
     ~AppBar() override;
 
     enum TabRole { programTab, multiTab, midiTab, keysTab, mixerTab, controlsTab, aboutTab, tabRoleCount };
@@ -56,8 +55,6 @@ public:
 
 private:
     void report (int newCommand);
-
-    MidiCntrState* model;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppBar)
 };

@@ -1,7 +1,6 @@
 #include "app/AppSetBarBut.h"
 
-AppSetBarBut::AppSetBarBut (MidiCntrState* owningModel)
-    : model (owningModel)
+AppSetBarBut::AppSetBarBut()
 {
     setSize (36, 36);
 }

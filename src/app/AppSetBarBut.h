@@ -2,15 +2,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MidiCntrState;
-
 // The settings button at the left end of the app bar: three grey bars; every
 // mouse-up (even outside, as it owns its press) reports 128.
 class AppSetBarBut : public juce::Component,
                      public juce::ChangeBroadcaster
 {
 public:
-    explicit AppSetBarBut (MidiCntrState* model);
+    AppSetBarBut();
     ~AppSetBarBut() override;
 
     void mouseUp (const juce::MouseEvent&) override;
@@ -22,7 +20,5 @@ public:
     int command = 0;
 
 private:
-    MidiCntrState* model;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppSetBarBut)
 };

@@ -279,6 +279,9 @@ void MainComp::layOut()
 
     layOutPickers (w, h);
 
+    if (organEditorShown && organEditor != nullptr)
+        organEditor->setBounds (0, barHeight, w, h - barHeight);
+
     if (programEditorShown && programEditor != nullptr)
         programEditor->setBounds (0, barHeight, w, h - barHeight);
 

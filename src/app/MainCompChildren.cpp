@@ -68,7 +68,7 @@ void MainComp::createKeyboardPanel()
 
 void MainComp::createAppBar()
 {
-    appBar = new AppBar (&model);
+    appBar = new AppBar();
     appBar->setVisible (true);
     addAndMakeVisible (appBar);
     appBar->setBounds (0, 0, 1028, barHeight);

@@ -29,8 +29,7 @@ namespace
 }
 
 SeqArp_Cont::SeqArp_Cont (MidiCntrState* modelToUse)
-    : model (modelToUse)
-    , noteLane (std::make_unique<ArpSeq_Note> (modelToUse))
+    : noteLane (std::make_unique<ArpSeq_Note> (modelToUse))
     , velocityLane (std::make_unique<ArpSeq_Vel> (modelToUse))
     , durationLane (std::make_unique<ArpSeq_Dur> (modelToUse))
     , beatLane (std::make_unique<ArpSeq_Beat> (modelToUse))

@@ -67,7 +67,6 @@ private:
     void placeLanes (bool withFreshImages);
     int regionAt (int y) const;
 
-    MidiCntrState* model;
     bool dragging = false;
     std::unique_ptr<ArpSeq_Note> noteLane;
     std::unique_ptr<ArpSeq_Vel> velocityLane;

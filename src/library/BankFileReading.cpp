@@ -16,7 +16,7 @@ namespace
     // Closes the descriptor it was given when it goes.
     struct Descriptor
     {
-        explicit Descriptor (int fd) noexcept : fd (fd) {}
+        explicit Descriptor (int opened) noexcept : fd (opened) {}
         ~Descriptor() { if (fd >= 0) ::close (fd); }
         Descriptor (const Descriptor&) = delete;
         Descriptor& operator= (const Descriptor&) = delete;

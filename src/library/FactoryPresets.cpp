@@ -48,8 +48,8 @@ namespace FactoryPresets
     juce::String getName (int index)
     {
         const auto record = getRecord (index);
-        return juce::String (static_cast<const char*> (record.getData()), juce::jmin (nameSize, (int) record.getSize()))
-                   .trimEnd();
+        const auto length = juce::jmin ((size_t) nameSize, record.getSize());
+        return juce::String (static_cast<const char*> (record.getData()), length).trimEnd();
     }
 
     juce::MemoryBlock getDefaultLibrary()

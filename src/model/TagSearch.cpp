@@ -13,6 +13,15 @@
 
 namespace
 {
+    // The unaligned loads read from any address: the vector pointer type they
+    // take names only the width, so the bytes' address reaches it through void
+    // and promises no alignment.
+    template <typename Vector>
+    const Vector* unalignedVectorAt (const unsigned char* p) noexcept
+    {
+        return static_cast<const Vector*> (static_cast<const void*> (p));
+    }
+
     bool matchesAt (const unsigned char* position, const unsigned char* tag, int tagLength) noexcept
     {
         return std::memcmp (position + 1, tag + 1, (size_t) tagLength - 2) == 0;
@@ -50,8 +59,8 @@ namespace
     __attribute__ ((target ("avx2"))) inline __m256i candidatesAvx2 (const unsigned char* p, int tagLength,
                                                                       __m256i firstBytes, __m256i lastBytes) noexcept
     {
-        const auto a = _mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) p), firstBytes);
-        const auto b = _mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) (p + tagLength - 1)), lastBytes);
+        const auto a = _mm256_cmpeq_epi8 (_mm256_loadu_si256 (unalignedVectorAt<__m256i> (p)), firstBytes);
+        const auto b = _mm256_cmpeq_epi8 (_mm256_loadu_si256 (unalignedVectorAt<__m256i> (p + tagLength - 1)), lastBytes);
         return _mm256_and_si256 (a, b);
     }
 
@@ -119,8 +128,8 @@ int64_t findFixedTag (const unsigned char* data, int64_t from, int64_t end, cons
     const auto lastBytes = _mm_set1_epi8 ((char) tag[tagLength - 1]);
     const auto candidatesAt = [&] (const unsigned char* p) noexcept
     {
-        const auto a = _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) p), firstBytes);
-        const auto b = _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + tagLength - 1)), lastBytes);
+        const auto a = _mm_cmpeq_epi8 (_mm_loadu_si128 (unalignedVectorAt<__m128i> (p)), firstBytes);
+        const auto b = _mm_cmpeq_epi8 (_mm_loadu_si128 (unalignedVectorAt<__m128i> (p + tagLength - 1)), lastBytes);
         return (unsigned) _mm_movemask_epi8 (_mm_and_si128 (a, b));
     };
 

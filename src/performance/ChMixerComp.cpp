@@ -228,10 +228,10 @@ void ChMixerComp::createHeader()
     addAndMakeVisible (header);
 }
 
-void ChMixerComp::createStrip (int channel, const juce::Image& stripFace)
+void ChMixerComp::createStrip (int channel, const juce::Image& backgroundSlice)
 {
     auto* strip = new Mixer_Channel (processor);
-    strip->face = stripFace;
+    strip->face = backgroundSlice;
     strip->channel = (juce::uint8) channel;
     strip->setOpaque (true);
 

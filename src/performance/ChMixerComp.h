@@ -83,7 +83,7 @@ private:
     void waitForBackground();
     void renderBackground();
     void createHeader();
-    void createStrip (int channel, const juce::Image& stripFace);
+    void createStrip (int channel, const juce::Image& backgroundSlice);
     void bindControls();
     void queueRequest (int number, int channel);
 

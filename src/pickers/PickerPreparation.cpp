@@ -31,10 +31,13 @@ namespace
         picker.openerAllButton = &all;
     }
 
+    // Every showing lists everything, so a lamp lit at an earlier showing
+    // must not claim a filter.
     void showFirstCategory (TemplateSelClass& picker)
     {
         auto* first = picker.getCategoryButton (0);
         first->textColour = juce::Colour (0xffffffff);
+        first->setLed (false);
         first->setVisible (true);
         first->setArea (firstCategoryArea.getX(), firstCategoryArea.getY(), firstCategoryArea.getWidth(),
                         firstCategoryArea.getHeight());

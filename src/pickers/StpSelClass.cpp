@@ -34,6 +34,8 @@ StpSelClass::StpSelClass (MidiCntrState& modelToUse)
     : model (modelToUse)
 {
     info = std::make_unique<InfoDescClass> (setupInfoType, true, true, &model);
+    // White text needs the dark strip: the page's texture is too light under it.
+    info->backgroundColour = 0xff222222;
     addChildComponent (*info);
     info->setVisible (true);
 
@@ -252,20 +254,24 @@ void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
 }
 
-// A pressed favourite is not lit here: the list's selection shows it.
+// As on the program list: a program favourite is handed on and leaves the
+// lamps alone; any other press lights its favourite alone, and one that holds
+// a setup selects it in the full list first.
 void StpSelClass::favoritePressed (FavBut& slot)
 {
-    if (slot.objectId < 1)
-        return;
-
-    if (slot.objectKind == FavoriteCont::programKind)
+    if (slot.objectId >= 1 && slot.objectKind == FavoriteCont::programKind)
     {
         sendOwn (programFavoriteEvent, favorites->slotIndexOf (slot), slot.objectId);
         return;
     }
 
-    showEverything();
-    grid->selectByValue (slot.objectId, true);
+    if (slot.objectId >= 1)
+    {
+        showEverything();
+        grid->selectByValue (slot.objectId, true);
+    }
+
+    favorites->highlightOnly (slot);
 }
 
 void StpSelClass::favoriteHeld (FavBut& slot)

@@ -66,7 +66,7 @@ private:
 
     MidiCntrState* model;
     float fontScale = 1.0f;
-    int columnOriginX = 30, columnOriginY = 10;
+    int columnOriginX = 30;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Setp_Mix)
 };

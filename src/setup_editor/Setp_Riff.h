@@ -75,7 +75,6 @@ private:
 
     MidiCntrState* model;
     float scale = 1.0f;
-    int originX = 30, originY = 10;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Setp_Riff)
 };

@@ -93,7 +93,7 @@ Setp_Zone::Setp_Zone (MidiCntrState* modelToUse)
     const auto& low = *controls[keyZoneLow];
     keyStrip = std::make_unique<ZoneKeyClass> (505, 2);
     keyStrip->setScale (scale);
-    keyStrip->setBounds ((int) (low.getX() + 47.0f), low.getY(), 505, 35);
+    keyStrip->setBounds (low.getX() + 47, low.getY(), 505, 35);
     addAndMakeVisible (*keyStrip);
     keyStrip->addChangeListener (this);
 

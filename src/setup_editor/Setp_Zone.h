@@ -73,7 +73,6 @@ private:
     std::unique_ptr<ZoneKeyClass> keyStrip;
     std::unique_ptr<LscrollClass> velocityBar;
     int controlCount = 0;
-    int originX = 30, originY = 10;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Setp_Zone)
 };

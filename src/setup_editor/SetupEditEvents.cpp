@@ -184,9 +184,10 @@ void SetupEdit::reloadMixPage()
         setup.indexZones();
     }
 
+    // Every arrival sets the range: a setup that lost zones must not keep
+    // the groups of the one before.
     auto& selector = *mixPage->pageSelector;
-    if (count >= 5)
-        selector.maximum = (count - 1) / 4;
+    selector.maximum = juce::jmax (0, count - 1) / 4;
     selector.setVisible (count >= 5);
     mixPage->showZonePage (0);
     mixPage->repaint();

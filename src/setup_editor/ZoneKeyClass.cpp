@@ -90,12 +90,12 @@ void ZoneKeyClass::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff232528));
     if (keyboardImage.isValid())
-        g.drawImage (keyboardImage, 0, 0, (int) (scale * keyboardImage.getWidth()),
-                     (int) (scale * keyboardImage.getHeight()), 0, 0, keyboardImage.getWidth(),
+        g.drawImage (keyboardImage, 0, 0, (int) (scale * (float) keyboardImage.getWidth()),
+                     (int) (scale * (float) keyboardImage.getHeight()), 0, 0, keyboardImage.getWidth(),
                      keyboardImage.getHeight());
 
-    const int x0 = (int) (scale * keyPosition (keyLow));
-    const int rangeWidth = (int) (scale * keyPosition (keyHigh + 1) - x0);
+    const int x0 = (int) (scale * (float) keyPosition (keyLow));
+    const int rangeWidth = (int) (scale * (float) keyPosition (keyHigh + 1) - (float) x0);
     const int height = paintedHeight();
     g.setColour (juce::Colour (0x66000000));
     g.fillRect (0, 0, x0, height);

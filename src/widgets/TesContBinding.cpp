@@ -58,6 +58,34 @@ namespace
         }
     }
 
+    // The channels' FX allocation (group 13) and AUX sends (17, 23), field =
+    // channel 0-15. The common part's numbers give the newer layout only; the
+    // older one keeps these 18 bytes nearer the start, so both are read here.
+    // Other fields of these groups name other common parameters.
+    bool channelFxValue (const subObjMltCommon& common, int group, int channel, int& value)
+    {
+        constexpr int channelCount = 16;
+
+        if ((group != 13 && group != 17 && group != 23) || ! juce::isPositiveAndBelow (channel, channelCount))
+            return false;
+
+        const auto at = [&common] (LayoutByte position) { return commonPosition (common, position); };
+
+        if (group == 13)
+        {
+            // The allocation byte, plus its extra byte when the channel has one.
+            const auto first = RawBytes::u8 (common.data, at ({ 70 + channel, 52 + channel }));
+            value = first == 0 ? 0 : first + RawBytes::u8 (common.data, at ({ 86 + channel, 68 + channel }));
+        }
+        else
+        {
+            const auto firstSend = group == 17 ? LayoutByte { 102, 84 } : LayoutByte { 134, 116 };
+            value = RawBytes::s16 (common.data, at (firstSend) + 2 * channel);
+        }
+
+        return true;
+    }
+
     // Common parameter numbers: the base added to the field code.
     int commonParameterBase (int group)
     {
@@ -185,6 +213,9 @@ int TesCont::readBoundValue (int zone) const
 
     if (commonWordOfGroup (group, place))
         return RawBytes::s16 (common.data, commonPosition (common, place));
+
+    if (int channelValue = 0; channelFxValue (common, group, field, channelValue))
+        return channelValue;
 
     if (const auto base = commonParameterBase (group); base >= 0)
         return common.getParameter (base + field);

@@ -48,7 +48,7 @@ namespace
 
 TEST (AppBarTest, TabsAreCreatedInOrderAndPlacedByTheTable)
 {
-    AppBar bar (nullptr);
+    AppBar bar;
     ASSERT_EQ (bar.tabs.size(), 7);
     EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (0, 0, 1024, 64));
 
@@ -77,7 +77,7 @@ TEST (AppBarTest, TabsAreCreatedInOrderAndPlacedByTheTable)
 
 TEST (AppBarTest, EveryTabReportsItsIdOnPressWithOneChangeMessage)
 {
-    AppBar bar (nullptr);
+    AppBar bar;
     ChangeCounter counter ([&] { return bar.command; });
     bar.addChangeListener (&counter);
 
@@ -101,7 +101,7 @@ TEST (AppBarTest, EveryTabReportsItsIdOnPressWithOneChangeMessage)
 
 TEST (AppBarTest, SettingsButtonReportsOnlyOnMouseUp)
 {
-    AppBar bar (nullptr);
+    AppBar bar;
     ChangeCounter counter ([&] { return bar.command; });
     bar.addChangeListener (&counter);
     auto& button = *bar.settingsButton;
@@ -122,7 +122,7 @@ TEST (AppBarTest, SettingsButtonReportsOnlyOnMouseUp)
 
 TEST (AppBarTest, DragOnTheBarCoalescesIntoOneMoveCommand)
 {
-    AppBar bar (nullptr);
+    AppBar bar;
     ChangeCounter counter ([&] { return bar.command; });
     bar.addChangeListener (&counter);
 

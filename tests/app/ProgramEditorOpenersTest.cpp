@@ -101,6 +101,32 @@ TEST_F (ProgramEditorOpenersTest, TheBufferChoosesThePage)
     }
 }
 
+// A window resize or full screen while an editor shows must not leave it at
+// its old size until it is opened again.
+TEST_F (ProgramEditorOpenersTest, TheShownEditorFollowsEveryResize)
+{
+    for (const bool organ : {true, false})
+    {
+        SCOPED_TRACE (organ ? "organ page" : "program editor");
+        main->setSize (1024, 768);
+        load (4, organ ? organProgram() : juce::MemoryBlock (158, true));
+        main->openProgramEditor (true, 4);
+
+        juce::Component* shown =
+            organ ? (juce::Component*) main->organEditor : (juce::Component*) main->programEditor;
+        ASSERT_NE (shown, nullptr);
+
+        main->setSize (1280, 1000);
+        EXPECT_EQ (shown->getBounds(), juce::Rectangle<int> (0, 64, 1280, 936));
+        main->setSize (1100, 700);
+        EXPECT_EQ (shown->getBounds(), juce::Rectangle<int> (0, 64, 1100, 636));
+
+        main->openProgramEditor (false, 0);
+        main->setSize (1200, 800);
+        EXPECT_EQ (shown->getBounds(), juce::Rectangle<int> (-4000, -3000, 50, 50)) << "a parked editor stays parked";
+    }
+}
+
 TEST_F (ProgramEditorOpenersTest, AReopenedOrganPageIsTheSamePageWithoutItsArpeggiator)
 {
     load (2, organProgram());

@@ -71,6 +71,10 @@ namespace FuzzSupport
     };
 }
 
+// The entry points libFuzzer calls by name: every target defines both.
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
+
 // Every target starts the shared support before its first input.
 #define V5310_FUZZ_INITIALISE                                                     \
     extern "C" int LLVMFuzzerInitialize (int*, char***)                           \

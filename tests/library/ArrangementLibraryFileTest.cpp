@@ -133,19 +133,22 @@ TEST (ArrangementLibraryFile, NumbersUseFiveDigitsAndSaturateOnHighDigits)
     EXPECT_EQ (ArrangementLibraryFile::readNumber (blockOf (number (3)), 1), -1) << "a field past the end";
 }
 
-// Damaged images: what is read and how much memory the result takes.
-struct MalformedImage
+namespace
 {
-    const char* what;
-    Bytes image;
-    bool loaded;
-    std::vector<size_t> entrySizes;
-    std::vector<int> firstBytes;   // first byte of each non-empty entry
-};
+    // Damaged images: what is read and how much memory the result takes.
+    struct MalformedImage
+    {
+        const char* what;
+        Bytes image;
+        bool loaded;
+        std::vector<size_t> entrySizes;
+        std::vector<int> firstBytes;   // first byte of each non-empty entry
+    };
 
-void PrintTo (const MalformedImage& image, std::ostream* out)
-{
-    *out << image.what;
+    void PrintTo (const MalformedImage& image, std::ostream* out)
+    {
+        *out << image.what;
+    }
 }
 
 class ArrangementLibraryFileMalformed : public testing::TestWithParam<MalformedImage> {};

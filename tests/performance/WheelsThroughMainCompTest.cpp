@@ -71,7 +71,7 @@ TEST_F (WheelsThroughMainCompTest, PanelDraggedLowAndReleasedIsHidden)
     const auto dockedY = main->getHeight() - 460;
     panel.setTopLeftPosition (0, dockedY);
     panel.mouseDown (mouseAt (panel.getTopBar(), 100, 20));
-    panel.mouseDrag (mouseAt (panel.getTopBar(), 100, 20 + 460 - dockedY));  // top at 460
+    panel.mouseDrag (mouseAt (panel.getTopBar(), 100, (float) (20 + 460 - dockedY)));  // top at 460
     panel.mouseUp (mouseAt (panel.getTopBar(), 100, 20));
     ASSERT_TRUE (MessageLoop::pumpUntil ([&panel] { return ! panel.isVisible(); }));
     EXPECT_EQ (model->keyboardPanelFlag, 0);

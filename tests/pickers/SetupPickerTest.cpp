@@ -255,23 +255,34 @@ TEST_F (SetupPickerTest, FavouritesRecallSetupsReportProgramsAndReassign)
     EXPECT_EQ (page.getNumChildComponents(), children);
     EXPECT_TRUE (page.getFavorites()->isVisible());
 
-    // A program: word 24 with the slot and the program.
-    page.changeListenerCallback (&favourite (3, FavoriteCont::programKind, 77, FavBut::pressedCode));
-    EXPECT_EQ (log.words, (juce::Array<EventCode> { ownWord (24, 3, 77) }));
-    log.words.clear();
-
-    // A setup: the full list with it selected and confirmed; nothing lit.
+    favourite (3, FavoriteCont::programKind, 77, FavBut::pressedCode);
+    favourite (4, FavoriteCont::setupKind, 40, FavBut::pressedCode);
+    favourite (5, FavoriteCont::setupKind, 0, FavBut::pressedCode);
     press (page.getRangeButton (1));
-    auto& setup = favourite (4, FavoriteCont::setupKind, 40, FavBut::pressedCode);
-    page.changeListenerCallback (&setup);
-    EXPECT_EQ (page.contentKind, 4);
-    EXPECT_EQ (wordsAfterMessages(), (juce::Array<EventCode> { expectedWord (14, listNumber, channel, 40),
-                                                                 expectedWord (7, listNumber, channel, 40) }));
-    EXPECT_FALSE (setup.lit);
 
-    // An empty slot does nothing.
-    page.changeListenerCallback (&favourite (5, FavoriteCont::setupKind, 0, FavBut::pressedCode));
-    EXPECT_TRUE (wordsAfterMessages().isEmpty());
+    // As on the program list: a setup is selected in the full list and lit
+    // alone, a program is reported with its slot and leaves the lamps, an
+    // empty slot only takes the lamp.
+    struct Step { int slot; juce::Array<EventCode> words; std::vector<int> lit; };
+    const Step steps[] {
+        { 4, { expectedWord (14, listNumber, channel, 40), expectedWord (7, listNumber, channel, 40) }, { 4 } },
+        { 3, { ownWord (24, 3, 77) }, { 4 } },
+        { 5, {}, { 5 } },
+        { 4, { expectedWord (14, listNumber, channel, 40), expectedWord (7, listNumber, channel, 40) }, { 4 } },
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.slot);
+        page.changeListenerCallback (&page.getFavorites()->getSlot (step.slot));
+        EXPECT_EQ (wordsAfterMessages(), step.words);
+        std::vector<int> lit;
+        for (int s = 0; s < FavoriteCont::slotCount; ++s)
+            if (page.getFavorites()->getSlot (s).lit)
+                lit.push_back (s);
+        EXPECT_EQ (lit, step.lit);
+    }
+    EXPECT_EQ (page.contentKind, 4);
 
     // A hold asks for the value entry with the slot remembered, and unlights it.
     auto& held = favourite (6, FavoriteCont::setupKind, 2, FavBut::heldCode);
@@ -314,4 +325,11 @@ TEST_F (SetupPickerTest, PaintsOnlyWhileShown)
     page.shown = true;
     const auto shownImage = paintWith (1024, 704, [&] (juce::Graphics& g) { page.paint (g); });
     EXPECT_TRUE (isCovered (shownImage, { 0, 0, 1024, 704 }));
+}
+
+TEST_F (SetupPickerTest, TheDescriptionSitsOnADarkStripNotOnTheTexture)
+{
+    const auto image = paint (page);
+    const auto strip = page.getInfo().getBounds();
+    EXPECT_TRUE (allPixelsAre (image, strip.reduced (6, 4).withTrimmedLeft (300), juce::Colour (0xff222222)));
 }

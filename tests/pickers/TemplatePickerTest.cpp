@@ -123,6 +123,22 @@ TEST_F (TemplatePickerTest, LayoutFollowsTheWidthAndStaysOnASecondShow)
     EXPECT_EQ (picker.getNumChildComponents(), 3 + 1 + 14 + 26 + 1 + 1); // one grid, whatever the shows
 }
 
+TEST_F (TemplatePickerTest, AnotherShowingListsEverythingWithTheFirstLampOff)
+{
+    prepare();
+    auto& first = *picker.getCategoryButton (0);
+    ASSERT_EQ (first.getButtonId(), 0);
+    press (first);
+    ASSERT_TRUE (first.ledOn);
+    ASSERT_EQ (picker.getGrid()->getIds(), (juce::Array<int> { 1, 2, 5, 12, 17 }));
+
+    prepare();
+    EXPECT_FALSE (first.ledOn);
+    EXPECT_TRUE (first.isVisible());
+    EXPECT_EQ (picker.contentKind, 4);
+    EXPECT_EQ (picker.getGrid()->getIds(), (juce::Array<int> { 1, 2, 5, 12, 17, 4100 }));
+}
+
 TEST (TemplatePickerKinds, EachClassHasItsScreenIdDisplayPlaceAndCategoryBanks)
 {
     struct Case { std::function<std::unique_ptr<TemplateSelClass> (MidiCntrState*)> make;

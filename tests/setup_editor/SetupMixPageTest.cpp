@@ -224,7 +224,7 @@ TEST_F (SetupMixInEditorTest, EveryZoneReplyReloadsAndSetsTheSelectorByTheCount)
         bool selectorShown;
         int maximum;
     };
-    for (const auto& c : {Case{4, false, 2}, Case{6, true, 1}, Case{16, true, 3}})
+    for (const auto& c : {Case{4, false, 0}, Case{5, true, 1}, Case{6, true, 1}, Case{16, true, 3}})
     {
         SCOPED_TRACE (c.zoneCount);
         openMix (c.zoneCount);
@@ -235,8 +235,7 @@ TEST_F (SetupMixInEditorTest, EveryZoneReplyReloadsAndSetsTheSelectorByTheCount)
 
         EXPECT_EQ (page.currentPage, 0);
         EXPECT_EQ (page.pageSelector->isVisible(), c.selectorShown);
-        if (c.selectorShown)
-            EXPECT_EQ (page.pageSelector->maximum, c.maximum);
+        EXPECT_EQ (page.pageSelector->maximum, c.maximum);
         EXPECT_EQ (page.statusControls[2]->getValue(), 1);
         EXPECT_FALSE (page.volumeControls[2]->isVisible());
         EXPECT_TRUE (page.volumeControls[1]->isVisible());

@@ -68,9 +68,7 @@ TEST_F (SetupMultiFxPageTest, RefreshReadsEitherLayout)
         EXPECT_EQ (value (Setp_FX::aux2Modulation), 200);
         EXPECT_EQ (value (Setp_FX::aux2Output), 1);
 
-        // The channels' values come from the common part's numbers, which
-        // read the newer layout only.
-        for (int c = 0; c < 16 && layout.newer; ++c)
+        for (int c = 0; c < 16; ++c)
         {
             const auto loaded = c < 10;
             EXPECT_EQ (page.channelControl (Setp_FX::allocationRow, c).getValue(), loaded ? (c % 2 == 0 ? 0 : 2) : 0)

@@ -127,17 +127,20 @@ TEST_P (TesContBindingTest, SixteenBitCommonFieldsAreSignedAndStoredWhole)
 
 TEST_P (TesContBindingTest, CommonParametersByNumber)
 {
-    struct Case { int group, base, field; bool stores; };
-    const Case cases[] { { 13, 3000, 167, true }, { 17, 3300, 5, true }, { 23, 3400, 5, true }, { 13, 3000, 5, false },
-                         { 19, 3100, 5, false }, { 25, 3200, 5, false }, { 15, 0, 5, false }, { 21, 0, 5, false },
-                         { 46, 0, 5, false } };
+    // A channel's FX value (groups 13, 17 and 23, fields 0-15) reads its
+    // layout's bytes (the next test); the numbers name the newer layout's.
+    struct Case { int group, base, field; bool stores, channelFx; };
+    const Case cases[] { { 13, 3000, 167, true, false }, { 17, 3300, 5, true, true }, { 23, 3400, 5, true, true },
+                         { 13, 3000, 5, false, true }, { 19, 3100, 5, false, false }, { 25, 3200, 5, false, false },
+                         { 15, 0, 5, false, false }, { 21, 0, 5, false, false }, { 46, 0, 5, false, false } };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.group) + "/" + juce::String (c.field));
         auto& control = bound (c.group, c.field);
         control.loadValueFromModel (0);
-        EXPECT_EQ (control.getValue(), common().getParameter (c.base + c.field));
+        if (newerLayout() || ! c.channelFx)
+            EXPECT_EQ (control.getValue(), common().getParameter (c.base + c.field));
 
         const auto before = common().data;
         control.setValue (control.getValue() == 3 ? 4 : 3);
@@ -153,6 +156,33 @@ TEST_P (TesContBindingTest, CommonParametersByNumber)
     auto& perZone = bound (50, 0);
     perZone.loadValueFromModel (1);
     EXPECT_EQ (perZone.getValue(), common().getParameter (4601));
+}
+
+// The older layout keeps the channels' FX allocation and AUX sends 18 bytes
+// nearer the start: each layout's bytes give the value, the other's do not.
+TEST_P (TesContBindingTest, ChannelFxValuesReadTheBytesOfTheirLayout)
+{
+    struct Byte { int newer, older, value; };
+    struct Case { const char* what; int group, channel; std::vector<Byte> bytes; int expected; };
+    const Case cases[] {
+        { "allocation in use, with its extra byte", 13, 3, { { 73, 55, 1 }, { 89, 71, 1 } }, 2 },
+        { "allocation not in use", 13, 4, { { 74, 56, 0 }, { 90, 72, 1 } }, 0 },
+        { "AUX 1 send, signed", 17, 0, { { 102, 84, 0xff }, { 103, 85, 0xff } }, -1 },
+        { "AUX 2 send of the last channel", 23, 15, { { 164, 146, 0 }, { 165, 147, 100 } }, 100 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        for (const auto& b : c.bytes)
+            put (common().data, newerLayout() ? b.older : b.newer, 0x40);
+        for (const auto& b : c.bytes)
+            put (common().data, newerLayout() ? b.newer : b.older, b.value);
+
+        auto& control = bound (c.group, c.channel);
+        control.loadValueFromModel (0);
+        EXPECT_EQ (control.getValue(), c.expected);
+    }
 }
 
 TEST_P (TesContBindingTest, ZoneSectionsByGroup)
