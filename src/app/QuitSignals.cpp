@@ -10,7 +10,7 @@ namespace
     // Made once and never closed: a signal may come at any moment until exit.
     int signalPipe[2] = { -1, -1 };
 
-    extern "C" void noteQuitSignal (int)
+    void noteQuitSignal (int)
     {
         const auto savedErrno = errno;
         const char byte = 1;
