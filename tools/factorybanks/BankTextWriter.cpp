@@ -42,14 +42,14 @@ BankTextWriter::BankTextWriter (int typeCode)
 
 void BankTextWriter::appendText (const juce::String& text)
 {
-    records.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    records.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
 void BankTextWriter::addRecord (int id, const juce::MemoryBlock& body)
 {
     appendText (recordTag + fourDigits (id));
     appendText (bodyOpen);
-    records.append (body.getData(), body.getSize());
+    records.write (body.getData(), body.getSize());
     appendText (bodyClose);
     appendText ("<" + recordTag.substring (0, 9) + fourDigits (id));
 }
@@ -65,7 +65,7 @@ juce::MemoryBlock BankTextWriter::build() const
     const auto kind = recordTag.substring (0, 4);
     const juce::String bankTag = kind + "*Bank>", endTag = "<" + kind + "*Bank";
     juce::MemoryBlock text (bankTag.toRawUTF8(), bankTag.getNumBytesAsUTF8());
-    text.append (records.getData(), records.getSize());
+    text.append (records.getData(), records.getDataSize());
     text.append (endTag.toRawUTF8(), endTag.getNumBytesAsUTF8());
     return text;
 }

@@ -23,5 +23,7 @@ private:
     void appendText (const juce::String& text);
 
     juce::String recordTag, bodyOpen, bodyClose;
-    juce::MemoryBlock records;
+    // A stream, so that the many small appends grow the bank in steps rather
+    // than reallocating it each time (quadratic under the sanitizer builds).
+    juce::MemoryOutputStream records;
 };

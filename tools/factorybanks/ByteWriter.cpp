@@ -1,16 +1,16 @@
 #include "ByteWriter.h"
 
-ByteWriter::ByteWriter (int size) : bytes ((size_t) size, true) {}
+ByteWriter::ByteWriter (int size) : bytes ((size_t) juce::jmax (0, size), 0) {}
 
 void ByteWriter::resize (int newSize)
 {
-    bytes.setSize ((size_t) newSize, true);
+    bytes.resize ((size_t) juce::jmax (0, newSize), 0);
 }
 
 void ByteWriter::put8 (int position, int value)
 {
     jassert (position >= 0 && position < size());
-    bytes[position] = (char) (juce::uint8) (value & 0xff);
+    bytes[(size_t) position] = (char) (juce::uint8) (value & 0xff);
 }
 
 void ByteWriter::put16 (int position, int value)
@@ -41,8 +41,7 @@ void ByteWriter::putText (int position, const juce::String& text)
 
 void ByteWriter::append8 (int value)
 {
-    resize (size() + 1);
-    put8 (size() - 1, value);
+    bytes.push_back ((char) (juce::uint8) (value & 0xff));
 }
 
 void ByteWriter::append16 (int value)
@@ -58,5 +57,6 @@ void ByteWriter::appendZeros (int count)
 
 void ByteWriter::append (const juce::MemoryBlock& more)
 {
-    bytes.append (more.getData(), more.getSize());
+    const auto* first = static_cast<const char*> (more.getData());
+    bytes.insert (bytes.end(), first, first + more.getSize());
 }

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 // The bytes of one object as the instrument stores them: big-endian words,
 // space-filled names, everything not written left at 0.
 class ByteWriter
@@ -10,7 +12,7 @@ public:
     ByteWriter() = default;
     explicit ByteWriter (int size);
 
-    int size() const noexcept { return (int) bytes.getSize(); }
+    int size() const noexcept { return (int) bytes.size(); }
     void resize (int newSize);
 
     void put8 (int position, int value);
@@ -24,10 +26,12 @@ public:
     void appendZeros (int count);
     void append (const juce::MemoryBlock& more);
 
-    const juce::MemoryBlock& getBytes() const noexcept { return bytes; }
+    juce::MemoryBlock getBytes() const { return { bytes.data(), bytes.size() }; }
 
     static constexpr int nameLength = 20;
 
 private:
-    juce::MemoryBlock bytes;
+    // A vector, so that appending a byte at a time grows in steps, not a
+    // reallocation per byte (which the sanitizer builds make quadratic).
+    std::vector<char> bytes;
 };
