@@ -5,6 +5,7 @@
 #include "link/ReceivedMessage.h"
 #include "link/RequestBuilders.h"
 #include "model/MidiCntrState.h"
+#include "widgets/TextEntryKeys.h"
 
 namespace
 {
@@ -109,6 +110,7 @@ void ProgBar::buildChildren()
         field->setMultiLine (false);
         field->setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
         field->setBounds (barX + x, barY - 40, 80, 24);
+        TextEntryKeys::keepOrRestore (*field);
         addAndMakeVisible (*field);
         return field;
     };
@@ -197,8 +199,8 @@ void ProgBar::configure (int type, int newMode, int singleObject)
         titleLabel->setText ("Transmit " + getObjectTypeName (objectType), juce::dontSendNotification);
     }
 
-    fromField->setText (juce::String (firstId), false);
-    toField->setText (juce::String (lastId), false);
+    TextEntryKeys::showValue (*fromField, juce::String (firstId));
+    TextEntryKeys::showValue (*toField, juce::String (lastId));
     statusLabel->setText ({}, juce::dontSendNotification);
     focusHolder->setVisible (true);
     focusHolder->toFront (true);
@@ -226,8 +228,8 @@ void ProgBar::startTransfer()
     first = juce::jlimit (1, ObjectTransfer::largestId, first);
     last = juce::jlimit (first, ObjectTransfer::largestId, last);
 
-    fromField->setText (juce::String (first), false);
-    toField->setText (juce::String (last), false);
+    TextEntryKeys::showValue (*fromField, juce::String (first));
+    TextEntryKeys::showValue (*toField, juce::String (last));
     fromField->setEnabled (false);
     toField->setEnabled (false);
 

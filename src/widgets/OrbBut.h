@@ -41,6 +41,7 @@ public:
     const juce::String& getText() const noexcept        { return text; }
     int getButtonId() const noexcept                    { return buttonId; }
     int getStyle() const noexcept                       { return style; }
+    float getCaptionFontSize() const noexcept           { return fontSize; }
     bool isPressed() const noexcept                     { return pressed; }
     juce::Rectangle<int> getArea() const noexcept       { return area; }
     juce::TextButton* getInnerButton() const noexcept   { return innerButton.get(); }

@@ -20,6 +20,13 @@ namespace
             });
         };
     }
+
+    const juce::Identifier textBeforeEdit ("textBeforeEdit");
+
+    void keepText (juce::TextEditor& editor)
+    {
+        editor.getProperties().set (textBeforeEdit, editor.getText());
+    }
 }
 
 void TextEntryKeys::answerWithButtons (juce::TextEditor& editor, OrbBut& okButton, int okId, OrbBut& cancelButton,
@@ -43,4 +50,30 @@ void TextEntryKeys::takeKeyboard (juce::TextEditor& editor)
         if (target != nullptr && target->isShowing())
             target->grabKeyboardFocus();
     });
+}
+
+void TextEntryKeys::keepOrRestore (juce::TextEditor& editor)
+{
+    keepText (editor);
+    auto* box = &editor;   // the callbacks belong to the box, so they never outlive it
+
+    editor.onFocusLost = [box] { keepText (*box); };
+
+    editor.onReturnKey = [box]
+    {
+        keepText (*box);
+        box->giveAwayKeyboardFocus();
+    };
+
+    editor.onEscapeKey = [box]
+    {
+        box->setText (box->getProperties()[textBeforeEdit].toString(), false);
+        box->giveAwayKeyboardFocus();
+    };
+}
+
+void TextEntryKeys::showValue (juce::TextEditor& editor, const juce::String& text)
+{
+    editor.setText (text, false);
+    keepText (editor);
 }

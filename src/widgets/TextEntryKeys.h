@@ -18,4 +18,12 @@ namespace TextEntryKeys
     // Gives the editor the keyboard now when it is on screen, else as soon
     // as the message loop has put it there.
     void takeKeyboard (juce::TextEditor& editor);
+
+    // For a box that holds a value rather than answering a dialog: Enter keeps
+    // what was typed, as leaving the box does, and Escape puts back what the
+    // box held before the edit. Both end the edit by handing the keyboard on.
+    void keepOrRestore (juce::TextEditor& editor);
+
+    // Shows a value that no one is editing, so that Escape returns to it.
+    void showValue (juce::TextEditor& editor, const juce::String& text);
 }

@@ -1,8 +1,10 @@
-// Every label that a page's parameter controls draw fits the room its control
-// gives it, measured with the application's fonts: nothing is cut.
+// Every label that a page's parameter controls draw, every button caption and
+// every plain label fits the room it has, measured with the application's
+// fonts: nothing is cut.
 #include "app/PageFixture.h"
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
+#include "link/ProgBar.h"
 #include "widgets/TextFit.h"
 
 #include <functional>
@@ -42,6 +44,22 @@ TEST_F (LabelFit, NoPageCutsTheLabelsOfItsControls)
                  if (auto* control = panel.getControl (i))
                      control->setVisible (true);
              page = std::move (editor);
+             return *page;
+         }},
+        {"arpeggiator of a zone, its Mode refused", [&]() -> juce::Component&
+         {
+             model->arpSource = Arp_Cont::setupZoneTarget;
+             auto editor = std::make_unique<Edit_Arp> (model);
+             auto& panel = editor->getPanel();
+             panel.changeListenerCallback (panel.getControl (Arp_Cont::mode));
+             page = std::move (editor);
+             return *page;
+         }},
+        {"transfer panel", [&]() -> juce::Component&
+         {
+             auto panel = std::make_unique<ProgBar> (model, 1024, 700);
+             panel->configure (138, ProgBar::receiveMode, 0);
+             page = std::move (panel);
              return *page;
          }},
         {"program page", [&]() -> juce::Component&

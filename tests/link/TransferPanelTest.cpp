@@ -4,6 +4,7 @@
 #include "link/FIFO_Class.h"
 #include "link/ObjectTransfer.h"
 #include "link/ProgBar.h"
+#include "support/MessageLoop.h"
 #include "widgets/WidgetTestSupport.h"
 
 namespace
@@ -117,6 +118,56 @@ TEST_F (TransferPanelTest, TransmitModeStartDoesNothing)
 
     EXPECT_FALSE (receiver().active);
     EXPECT_TRUE (ports.sentBytes().empty());
+}
+
+// Enter and leaving the field keep what was typed; Escape puts back what the
+// field held before the edit, which after a kept edit is that edit.
+TEST_F (TransferPanelTest, RangeFieldsKeepOrRestoreTheTypedValue)
+{
+    const auto type = [] (juce::TextEditor& field, const char* text)
+    {
+        field.selectAll();
+        field.insertTextAtCaret (text);
+    };
+    const auto escape = [] (juce::TextEditor& field)
+    {
+        field.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+        MessageLoop::pump (30);
+    };
+
+    struct Case
+    {
+        const char* how;
+        std::function<void (juce::TextEditor&)> endEdit;
+        bool keepsTyped;
+    };
+
+    const Case cases[] {
+        { "Enter", [] (juce::TextEditor& field) { field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); }, true },
+        { "Escape", escape, false },
+        { "leaving", [] (juce::TextEditor& field) { field.focusLost (juce::Component::focusChangedByMouseClick); }, true },
+    };
+
+    for (auto* field : { panel.fromField.get(), panel.toField.get() })
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.how) + (field == panel.fromField.get() ? " in From" : " in To"));
+            panel.configure (138, ProgBar::receiveMode, 0);
+            const auto configured = field->getText();
+
+            type (*field, "5000");
+            c.endEdit (*field);
+            MessageLoop::pump (30);
+            const auto expected = c.keepsTyped ? juce::String ("5000") : configured;
+            EXPECT_EQ (field->getText(), expected);
+
+            // A later edit cancelled with Escape returns to what the first one left.
+            type (*field, "6000");
+            escape (*field);
+            EXPECT_EQ (field->getText(), expected);
+        }
+    }
 }
 
 TEST_F (TransferPanelTest, ProgressShowsIdNameAndBarWidth)

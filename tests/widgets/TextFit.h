@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/OrbBut.h"
 #include "widgets/OrbCont.h"
 #include "widgets/TesCont.h"
 
@@ -7,9 +8,10 @@
 
 #include <vector>
 
-// Whether the labels that the parameter controls draw fit the room the
-// control gives them, measured with the fonts the application draws them
-// in. A label wider than its room is cut on screen.
+// Whether the labels that the parameter controls draw, the captions of the
+// buttons and the plain labels fit the room they have, measured with the
+// fonts the application draws them in. A text wider than its room, or whose
+// letters reach past its box, is cut on screen.
 namespace TextFit
 {
     struct Cut
@@ -50,9 +52,55 @@ namespace TextFit
         }
     }
 
-    inline void collect (juce::Component& component, std::vector<Cut>& cuts)
+    inline juce::String withoutSpaces (const juce::String& text)
     {
-        if (! component.isVisible())
+        return text.removeCharacters (" \t\r\n");
+    }
+
+    // A plain label laid out as the framework draws it: a line too long is
+    // squeezed, then shortened with an ellipsis, or wrapped where the box has
+    // room for more lines. It is cut when a single line does not fit its box,
+    // letters are left out, or their outlines pass the label's bounds, which clip.
+    inline void checkLabel (const juce::Label& label, std::vector<Cut>& cuts)
+    {
+        const auto font = label.getFont();
+        const auto area = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
+        const auto lines = juce::jmax (1, (int) (area.getHeight() / font.getHeight()));
+        juce::GlyphArrangement layout;
+        layout.addFittedText (font, label.getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                              label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+
+        juce::String laidOut;
+        for (int i = 0; i < layout.getNumGlyphs(); ++i)
+            laidOut += juce::String::charToString (layout.getGlyph (i).getCharacter());
+
+        juce::Path outlines;
+        layout.createPath (outlines);
+        const auto needed = font.getStringWidthFloat (label.getText().trim());
+        const auto squeezed = lines == 1 && needed > area.getWidth();
+
+        if (squeezed || withoutSpaces (laidOut) != withoutSpaces (label.getText())
+            || ! label.getLocalBounds().toFloat().expanded (0.5f).contains (outlines.getBounds()))
+            cuts.push_back ({ label.getText(), needed, area.getWidth() });
+    }
+
+    // A caption is written on one line across the button's width, in a band
+    // inside its bounds: letters past the width are left out, a font taller
+    // than the button is clipped.
+    inline void checkCaption (const OrbBut& button, std::vector<Cut>& cuts)
+    {
+        const juce::Font font ("Arial", button.getCaptionFontSize(), juce::Font::plain);
+        const auto needed = font.getStringWidthFloat (button.getText());
+
+        if (needed > (float) button.getWidth() || font.getHeight() > (float) button.getHeight())
+            cuts.push_back ({ button.getText(), needed, (float) button.getWidth() });
+    }
+
+    // The root is the page being measured, shown or not; below it only what
+    // is visible and has a size to draw in counts.
+    inline void collect (juce::Component& component, std::vector<Cut>& cuts, bool isRoot = false)
+    {
+        if (! isRoot && (! component.isVisible() || component.getBounds().isEmpty()))
             return;
 
         if (auto* bound = dynamic_cast<TesCont*> (&component); bound != nullptr && drawsLabel (*bound))
@@ -69,6 +117,13 @@ namespace TextFit
                 cuts.push_back ({ item->getLabel(), needed, labelRoom (*item) });
         }
 
+        if (auto* label = dynamic_cast<juce::Label*> (&component); label != nullptr && label->getText().isNotEmpty()
+                                                                   && ! label->isBeingEdited())
+            checkLabel (*label, cuts);
+
+        if (auto* button = dynamic_cast<OrbBut*> (&component); button != nullptr && button->getText().isNotEmpty())
+            checkCaption (*button, cuts);
+
         for (auto* child : component.getChildren())
             collect (*child, cuts);
     }
@@ -77,7 +132,7 @@ namespace TextFit
     inline juce::StringArray cutLabels (juce::Component& root)
     {
         std::vector<Cut> cuts;
-        collect (root, cuts);
+        collect (root, cuts, true);
 
         juce::StringArray texts;
         for (const auto& cut : cuts)
