@@ -1,5 +1,6 @@
 #include "FactoryArpeggiators.h"
 
+#include "ArpLayout.h"
 #include "ByteWriter.h"
 #include "FactoryRandom.h"
 
@@ -7,14 +8,7 @@ namespace factorybanks
 {
     namespace
     {
-        // Where the fields sit in an arpeggiator object, counted from its
-        // first byte (the record's byte 20, after the name).
-        constexpr int modeByte = 41, stepCountByte = 51, firstNote = 52;
-        constexpr int classicSize = 52;
-        constexpr int velocityOf (int s, int i) { return s + 58 + i; }
-        constexpr int durationOf (int s, int i) { return 2 * s + 64 + i; }
-        constexpr int beatOf (int s, int i) { return 3 * s + 74 + i; }
-        constexpr int stepFormSize (int s) { return 4 * s + 74; }
+        using namespace ArpLayout;
 
         constexpr int classicMode = 0, stepMode = 1;
 
@@ -34,9 +28,9 @@ namespace factorybanks
             bytes.put16 (16, 12000);                                    // tempo, hundredths of a bpm
             bytes.put8 (19, 100);                                       // fixed velocity
             bytes.put8 (22, 12);                                        // shift limit
-            bytes.put8 (modeByte, stepForm ? stepMode : classicMode);
+            bytes.put8 (mode, stepForm ? stepMode : classicMode);
             bytes.put8 (45, random.between (1, shiftPatternCount));     // shift pattern
-            bytes.put8 (stepCountByte, stepForm ? steps : 16);
+            bytes.put8 (stepCount, stepForm ? steps : 16);
 
             for (int i = 0; i < steps; ++i)
             {
