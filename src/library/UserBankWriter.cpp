@@ -26,11 +26,6 @@ namespace
 
 namespace UserBankWriter
 {
-    juce::File getSetAsideFile (const juce::File& userFile)
-    {
-        return UnreadUserFiles::getSetAsideFile (userFile);
-    }
-
     juce::Array<FailedWrite> writeChanged (NV3Class& store)
     {
         juce::Array<FailedWrite> failures;
@@ -53,15 +48,5 @@ namespace UserBankWriter
         }
 
         return failures;
-    }
-
-    juce::StringArray writeAll (NV3Class& store)
-    {
-        juce::StringArray lines;
-
-        for (auto& failure : writeChanged (store))
-            lines.add (AtomicFileWriter::describeFailure (failure.file, juce::Result::fail (failure.reason)));
-
-        return lines;
     }
 }

@@ -18,13 +18,7 @@ namespace UserBankWriter
     // The kinds written, in order.
     constexpr int writtenTypeCodes[] { 138, 155, 156, 160, 133, 103, 163, 164, 112, 149 };
 
-    // The name a file that could not be read is moved aside to.
-    juce::File getSetAsideFile (const juce::File& userFile);
-
     // Writes what needs writing; returns each file that could not be
     // written or moved aside, with the reason.
     juce::Array<FailedWrite> writeChanged (NV3Class& store);
-
-    // The same, one line ("<file>: <reason>") per file.
-    juce::StringArray writeAll (NV3Class& store);
 }

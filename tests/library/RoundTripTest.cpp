@@ -124,7 +124,7 @@ TEST_F (RoundTripTest, UserBankFiles)
         ASSERT_TRUE (std::any_of (offsets.begin(), offsets.end(), [] (int offset) { return offset != 0; }))
             << "no record indexed";
 
-        UserBankWriter::writeAll (model.store);
+        UserBankWriter::writeChanged (model.store);
         model.store.loadBank (typeCode);
         EXPECT_EQ (bank.offsets, offsets);
 

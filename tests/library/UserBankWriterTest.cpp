@@ -1,5 +1,6 @@
 #include "fixtures/BankTextBuilder.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
 #include "library/UserBankWriter.h"
 #include "model/NV3Class.h"
 #include "support/TempHome.h"
@@ -47,7 +48,7 @@ TEST (UserBankWriterTest, WrittenBanksLoadAgainToTheSameRecords)
     const auto programs = store.programBank->bank.data;
     const auto offsets = store.programBank->bank.offsets;
 
-    UserBankWriter::writeAll (store);
+    UserBankWriter::writeChanged (store);
 
     for (auto typeCode : { 138, 155, 156, 160, 133, 103, 163, 164 })
         EXPECT_EQ (readAll (FileMan::getUserBankFile (typeCode)), store.getBankHolder (typeCode)->bank.data) << typeCode;
@@ -74,7 +75,7 @@ TEST (UserBankWriterTest, EmptyHoldersLeaveUserFilesAndFoldersAlone)
     NV3Class store;
     store.loadBank (168);
     store.loadBank (133);
-    UserBankWriter::writeAll (store);
+    UserBankWriter::writeChanged (store);
 
     EXPECT_EQ (FileMan::getUserSongBankFile().loadFileAsString(), "my songs");
     EXPECT_EQ (FileMan::getUserAlgorithmBankFile().loadFileAsString(), "my algorithms");
@@ -118,7 +119,7 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
         SCOPED_TRACE (c.name);
         TempHome home;
         const auto file = FileMan::getUserKeyMapBankFile();
-        const auto aside = UserBankWriter::getSetAsideFile (file);
+        const auto aside = UnreadUserFiles::getSetAsideFile (file);
         const auto path = file.getFullPathName().toRawUTF8();
         ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
 
@@ -149,7 +150,7 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
         if (c.changed)
             bank.replaceRecord (1, fixtures::makeNamedBody ("Changed", 40), nullptr, 0);
 
-        EXPECT_TRUE (UserBankWriter::writeAll (store).isEmpty());
+        EXPECT_TRUE (UserBankWriter::writeChanged (store).isEmpty());
 
         if (c.written)
         {
@@ -175,7 +176,7 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
 
         // Once written, the bank is not written again until it changes again.
         const auto written = stateOf (file);
-        EXPECT_TRUE (UserBankWriter::writeAll (store).isEmpty());
+        EXPECT_TRUE (UserBankWriter::writeChanged (store).isEmpty());
         EXPECT_EQ (stateOf (file), written);
     }
 }
@@ -191,11 +192,12 @@ TEST (UserBankWriterTest, WritesThatFailAreReportedOneLineEachAndTheRestGoOn)
     store.programBank->bank.replaceRecord (1, fixtures::makeNamedBody ("Changed", 400), nullptr, 0);
 
     // The program bank's folder is moved aside; block the way there too.
-    ASSERT_TRUE (UserBankWriter::getSetAsideFile (FileMan::getUserProgramBankFile()).getChildFile ("x").create().wasOk());
+    ASSERT_TRUE (UnreadUserFiles::getSetAsideFile (FileMan::getUserProgramBankFile()).getChildFile ("x").create().wasOk());
 
-    const auto failures = UserBankWriter::writeAll (store);
+    const auto failures = UserBankWriter::writeChanged (store);
     ASSERT_EQ (failures.size(), 1);
-    EXPECT_TRUE (failures[0].startsWith (FileMan::getUserProgramBankFile().getFullPathName() + ": ")) << failures[0];
+    const auto line = AtomicFileWriter::describeFailure (failures[0].file, juce::Result::fail (failures[0].reason));
+    EXPECT_TRUE (line.startsWith (FileMan::getUserProgramBankFile().getFullPathName() + ": ")) << line;
     EXPECT_TRUE (FileMan::getUserProgramBankFile().getChildFile ("inside").existsAsFile());
     EXPECT_EQ (readAll (FileMan::getUserKeyMapBankFile()), store.keyMapBank.bank.data);
 }

@@ -150,7 +150,7 @@ TEST_F (DeferredBanksTest, DeferredBanksAreAsReadAtOnceWhenFirstNeeded)
 
             case Need::quitWrites:
             {
-                EXPECT_TRUE (UserBankWriter::writeAll (late->store).isEmpty());
+                EXPECT_TRUE (UserBankWriter::writeChanged (late->store).isEmpty());
 
                 // The factory banks are written where the user had none; the
                 // user's own files, unchanged, stay as they were.
