@@ -185,7 +185,8 @@ namespace
             libraryList.saveLibraryFile (libraryList.getLibraryFile());
 
         processor.model.syncSettingsFile (1);
-        run.bankWriteFailures = UserBankWriter::writeAll (processor.model.store);
+        for (auto& failure : UserBankWriter::writeChanged (processor.model.store))
+            run.bankWriteFailures.add (AtomicFileWriter::describeFailure (failure.file, juce::Result::fail (failure.reason)));
         UnreadUserFiles::clear();
         return run;
     }
