@@ -21,7 +21,8 @@ mkdir -p "$folder"
 home=$(mktemp -d)
 HOME="$home" "$app" >"$folder/app.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+# The application saves its files as it quits: wait for it before removing its home.
+trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 
 # The window lies at 100, 0; every point below is in window coordinates.
 for _ in $(seq 1 150); do
