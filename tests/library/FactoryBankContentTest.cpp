@@ -12,6 +12,7 @@
 #include "setup_editor/Setp_FX.h"
 #include "setup_editor/Setp_KeyTrig.h"
 #include "setup_editor/Setp_Knobs.h"
+#include "setup_editor/Setp_Mix.h"
 #include "setup_editor/Setp_Pads.h"
 #include "setup_editor/Setp_PedalSW.h"
 #include "setup_editor/Setp_Pressure.h"
@@ -203,13 +204,13 @@ namespace
     }
 
     //==============================================================================
-    // Setups: each shown on every page of the setup editor, every value
-    // checked against the control that shows it.
+    // Setups: each shown on every page of the setup editor but the
+    // arpeggiator's, every value checked against the control that shows it.
     struct SetupPages
     {
         explicit SetupPages (MidiCntrState& m)
-            : model (m), zone (&m), riff (&m), common (&m), fx (&m), ribbon (&m), wheel (&m), sliders (&m), knobs (&m),
-              ccPedals (&m), pressure (&m), switches (&m), pedalSwitches (&m), pads (&m), keys (&m)
+            : model (m), zone (&m), riff (&m), mix (&m), common (&m), fx (&m), ribbon (&m), wheel (&m), sliders (&m),
+              knobs (&m), ccPedals (&m), pressure (&m), switches (&m), pedalSwitches (&m), pads (&m), keys (&m)
         {
         }
 
@@ -223,6 +224,14 @@ namespace
                 for (auto* control : *page)
                     if (control->isVisible() && isZoneSection (control->groupCode))
                         expectShownAsItsControlAllows (*control, data->getParameter (control->groupCode, control->fieldCode));
+
+            for (auto* column : { &mix.statusControls, &mix.programControls, &mix.volumeControls, &mix.panControls,
+                                  &mix.transposeControls })
+            {
+                auto& control = *(*column)[z];
+                control.loadValueFromModel (z);
+                expectShownAsItsControlAllows (control, data->getParameter (control.groupCode, control.fieldCode));
+            }
 
             for (auto* page : std::initializer_list<SliderRowPage*> { &wheel, &sliders, &knobs, &ccPedals, &pressure })
             {
@@ -306,6 +315,7 @@ namespace
         MidiCntrState& model;
         Setp_Zone zone;
         Setp_Riff riff;
+        Setp_Mix mix;
         Setp_Common common;
         Setp_FX fx;
         Setp_Ribbon ribbon;
