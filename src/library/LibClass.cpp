@@ -2,6 +2,7 @@
 
 #include "library/AtomicFileWriter.h"
 #include "library/LibraryEntry.h"
+#include "library/PendingUserWrites.h"
 #include "library/UnreadUserFiles.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/RawBytes.h"
@@ -36,7 +37,7 @@ LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankCl
     library.addChangeListener (this);
     library.onWriteFailed = [this] (const juce::File& file, const juce::Result& result)
     {
-        notice.show (*this, AtomicFileWriter::describeFailedSave (file, result));
+        showFailedSave (file, result);
     };
     library.openLibrary (defaultLibrary);
     addAndMakeVisible (library);
@@ -51,6 +52,18 @@ LibClass::~LibClass()
 
     if (! savedOnClose)
         saveOnClose();
+
+    // Closed before the failed save was answered: the save is still owed.
+    if (failedSave.getBox() != nullptr)
+        PendingUserWrites::owe (failedSaveFile, library.makeListWriter (failedSaveFile));
+}
+
+void LibClass::showFailedSave (const juce::File& file, const juce::Result& result)
+{
+    failedSaveFile = file;
+    failedSave.onOk = [this, file] { library.saveLibraryFile (file); };
+    failedSave.show (getOverlayHost(), AtomicFileWriter::describeFailedSave (file, result),
+                     { "TRY AGAIN", "CANCEL", 120 });
 }
 
 juce::Result LibClass::saveOnClose()
@@ -60,10 +73,18 @@ juce::Result LibClass::saveOnClose()
     if (! library.shouldWriteOnClose())
         return juce::Result::ok();
 
-    // The panel is closing: the caller reports a failure where it stays visible.
+    // The panel is closing: the caller reports a failure where it stays
+    // visible, and the list is owed until it is written.
+    const auto& file = library.getLibraryFile();
     const auto report = std::exchange (library.onWriteFailed, nullptr);
-    const auto written = library.saveLibraryFile (library.getLibraryFile());
+    const auto written = library.saveLibraryFile (file);
     library.onWriteFailed = report;
+
+    if (written.failed())
+        PendingUserWrites::owe (file, library.makeListWriter (file));
+    else
+        PendingUserWrites::forget (file);
+
     return written;
 }
 
@@ -73,7 +94,7 @@ void LibClass::reportUnreadFiles()
     const auto text = UnreadUserFiles::describe (UnreadUserFiles::takeUnreported (folder));
 
     if (text.isNotEmpty())
-        notice.show (*this, text);
+        notice.show (getOverlayHost(), text);
 }
 
 void LibClass::notifyListeners()
@@ -86,10 +107,13 @@ TextInputCont& LibClass::openTextInput (const juce::String& prompt, const juce::
                                         const juce::String& cancelText, const juce::String& okText,
                                         const juce::String& noText, int inputId, bool withEntry)
 {
+    auto& host = getOverlayHost();
+
     if (textInput == nullptr)
     {
         textInput = std::make_unique<TextInputCont>();
-        addChildComponent (*textInput);
+        host.addChildComponent (*textInput);
+        textInput->setAlwaysOnTop (true);
         textInput->addListener (this);
     }
 
@@ -98,7 +122,7 @@ TextInputCont& LibClass::openTextInput (const juce::String& prompt, const juce::
     if (! withEntry)
         textInput->getEntry().setText ({}, false);
 
-    textInput->setBounds (getLocalBounds());
+    textInput->setBounds (host.getLocalBounds());
     textInput->setVisible (true);
     textInput->toFront (false);
     textInput->show (prompt, withEntry ? text : juce::String(), cancelText, okText, noText, inputId);
@@ -150,15 +174,8 @@ void LibClass::textInputAction (int inputId, int buttonId)
         case clearInput:
             hideTextInput();
 
-            if (yes)
-            {
-                // A cancelled save leaves the library as it was.
-                const auto saved = library.saveLibraryAs();
-                notifyListeners();
-
-                if (! saved)
-                    return;
-            }
+            if (yes && ! saveBeforeReplacing())
+                return;
 
             clearLibrary();
             break;
@@ -166,16 +183,40 @@ void LibClass::textInputAction (int inputId, int buttonId)
         case loadInput:
             hideTextInput();
 
-            if (! yes || library.saveLibraryAs())
-                library.loadLibraryAs();
+            if (yes && ! saveBeforeReplacing())
+                return;
 
-            notifyListeners();
+            loadThroughDialog();
             break;
 
         default:
             hideTextInput();
             break;
     }
+}
+
+// The file dialogs run a message loop, in which the panel may be deleted
+// (its window closed): nothing of it is touched then. A cancelled or failed
+// save leaves the list as it was.
+bool LibClass::saveBeforeReplacing()
+{
+    const SafePointer<LibClass> self (this);
+    const auto saved = library.saveLibraryAs();
+
+    if (self == nullptr)
+        return false;
+
+    notifyListeners();
+    return saved;
+}
+
+void LibClass::loadThroughDialog()
+{
+    const SafePointer<LibClass> self (this);
+    library.loadLibraryAs();
+
+    if (self != nullptr)
+        notifyListeners();
 }
 
 void LibClass::addCurrentArrangement()
