@@ -2,13 +2,20 @@
 
 FailedSavesBox::FailedSavesBox()
 {
-    // The answers are read when given, so they may be set after the box was made.
-    overlay.onOk = [this] { if (onTryAgain != nullptr) onTryAgain(); };
-    overlay.onCancel = [this] { if (onQuitAnyway != nullptr) onQuitAnyway(); };
+    // The answers are read when given, so they may be set after the box was
+    // made; each is copied first, as it may set new answers while it runs.
+    overlay.onOk = [this] { tell (onTryAgain); };
+    overlay.onCancel = [this] { tell (onQuitAnyway); };
 }
 
 void FailedSavesBox::show (juce::Component& page, const juce::Array<FailedWrite>& failures)
 {
     // The answers are longer than the usual OK and CANCEL: wider buttons, the same row.
     overlay.show (page, AtomicFileWriter::describeFailedWrites (failures), { "TRY AGAIN", "QUIT ANYWAY", 120 });
+}
+
+void FailedSavesBox::tell (std::function<void()> answer)
+{
+    if (answer != nullptr)
+        answer();
 }

@@ -23,5 +23,7 @@ public:
     Message_Box* getBox() const noexcept               { return overlay.getBox(); }
 
 private:
+    static void tell (std::function<void()> answer);
+
     OverlayBox overlay;
 };

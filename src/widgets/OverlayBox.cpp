@@ -83,7 +83,8 @@ void OverlayBox::handleAsyncUpdate()
 {
     close();
     const auto given = std::exchange (answer, Answer::none);
-    const auto& reply = given == Answer::ok ? onOk : onCancel;
+    // A copy: the reply may show the box again with new answers.
+    const auto reply = given == Answer::ok ? onOk : onCancel;
 
     if (given != Answer::none && reply != nullptr)
         reply();

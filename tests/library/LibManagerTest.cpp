@@ -8,6 +8,7 @@
 #include "library/PendingUserWrites.h"
 #include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
+#include "widgets/OrbBut.h"
 #include "support/MessageLoop.h"
 #include "support/ModalLoopScript.h"
 #include "support/RealDisplay.h"
@@ -276,6 +277,7 @@ TEST_F (LibManagerTest, NoticesAndQuestionsCoverTheWholeWindow)
 
         auto* overlay = c.open();
         ASSERT_NE (overlay, nullptr);
+        manager->setVisible (true);
         EXPECT_EQ (overlay->getParentComponent(), manager.get());
         EXPECT_EQ (overlay->getBounds(), manager->getLocalBounds());
 
