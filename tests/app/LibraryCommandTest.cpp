@@ -110,6 +110,12 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
 
         main->notice.close();
     }
+
+    // The list that DONE could not write is still owed: quit names it.
+    main->saveAndQuit ([] {});
+    auto* box = main->failedSaves.getBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->message.contains ("\n" + Lib_Manager_Comp::getLibraryFile().getFileName() + ": ")) << box->message;
 }
 
 // Quit writes the user's files first; those it cannot write are named in one
@@ -191,7 +197,7 @@ TEST_F (MainCompWindows, QuitWhileALibraryFileDialogIsOpenEndsTheDialogFirst)
     content->getLibraryButton (Lib_Manager_Comp::loadId)->press();
     FileMan::chooser() = previousChooser;
 
-    EXPECT_TRUE (script.finished());
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return script.finished(); }));
     EXPECT_FALSE (leftOpenByQuit);
     EXPECT_EQ (quits, 1);
     EXPECT_EQ (content->getLibraryPanel()->getLibrary().getNumEntries(), entries);
