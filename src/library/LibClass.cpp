@@ -1,5 +1,6 @@
 #include "library/LibClass.h"
 
+#include "library/ArrangementLibraryFile.h"
 #include "library/AtomicFileWriter.h"
 #include "library/LibraryEntry.h"
 #include "library/PendingUserWrites.h"
@@ -7,6 +8,7 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/RawBytes.h"
 
+#include <map>
 #include <utility>
 
 namespace
@@ -20,6 +22,15 @@ namespace
     constexpr int mainCategoryByte = 30;
     constexpr int subCategoryByte = 31;
     constexpr int shortestProgram = 50;
+
+    // The lists that a closing panel could not write to their library file,
+    // kept until written so that the next panel opens them and not the older
+    // file. Message thread only.
+    std::map<juce::File, juce::MemoryBlock>& unwrittenLists()
+    {
+        static std::map<juce::File, juce::MemoryBlock> lists;
+        return lists;
+    }
 
     bool isArrangementChunk (const juce::MemoryBlock& payload)
     {
@@ -40,6 +51,7 @@ LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankCl
         showFailedSave (file, result);
     };
     library.openLibrary (defaultLibrary);
+    reopenUnwrittenList();
     addAndMakeVisible (library);
     addChildComponent (preview);
     setSize (500, 600);
@@ -55,7 +67,7 @@ LibClass::~LibClass()
 
     // Closed before the failed save was answered: the save is still owed.
     if (failedSave.getBox() != nullptr)
-        PendingUserWrites::owe (failedSaveFile, library.makeListWriter (failedSaveFile));
+        oweList (failedSaveFile);
 }
 
 void LibClass::showFailedSave (const juce::File& file, const juce::Result& result)
@@ -81,11 +93,39 @@ juce::Result LibClass::saveOnClose()
     library.onWriteFailed = report;
 
     if (written.failed())
-        PendingUserWrites::owe (file, library.makeListWriter (file));
-    else
-        PendingUserWrites::forget (file);
+    {
+        oweList (file);
+        return written;
+    }
 
+    PendingUserWrites::forget (file);
+    unwrittenLists().erase (file);
     return written;
+}
+
+// A list that an earlier panel could not write is what the user made last:
+// it is shown instead of the older file.
+void LibClass::reopenUnwrittenList()
+{
+    const auto& file = library.getLibraryFile();
+    const auto unwritten = unwrittenLists().find (file);
+
+    if (unwritten != unwrittenLists().end() && PendingUserWrites::isOwed (file))
+        library.openUnwrittenList (unwritten->second);
+}
+
+void LibClass::oweList (const juce::File& file)
+{
+    unwrittenLists()[file] = ArrangementLibraryFile::encode (library.getEntries());
+    PendingUserWrites::owe (file, [file, write = library.makeListWriter (file)]
+    {
+        const auto result = write();
+
+        if (result.wasOk())
+            unwrittenLists().erase (file);
+
+        return result;
+    });
 }
 
 void LibClass::reportUnreadFiles()

@@ -88,6 +88,9 @@ private:
     void hideTextInput();
     juce::Component& getOverlayHost() noexcept  { return overlayHost != nullptr ? *overlayHost : *this; }
     void showFailedSave (const juce::File& file, const juce::Result& result);
+    // Leaves the list as it is now to be written to file later (at quit at the latest).
+    void oweList (const juce::File& file);
+    void reopenUnwrittenList();
     // Saves through the dialog before the list is emptied or replaced: true
     // when it was saved and the panel still exists.
     bool saveBeforeReplacing();

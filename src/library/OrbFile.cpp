@@ -158,6 +158,18 @@ std::function<juce::Result()> OrbFile::makeListWriter (const juce::File& file) c
     return [file, image = ArrangementLibraryFile::encode (entries)] { return UnreadUserFiles::write (file, image); };
 }
 
+void OrbFile::openUnwrittenList (const juce::MemoryBlock& image)
+{
+    // An emptied list (a count of 0) does not load: it opens empty.
+    if (! loadLibraryImage (image))
+    {
+        entries.clear();
+        refreshList();
+    }
+
+    markChanged();
+}
+
 juce::Result OrbFile::saveLibraryFile (const juce::File& file)
 {
     const auto written = makeListWriter (file)();

@@ -64,6 +64,10 @@ public:
     // default library too, is noted as unread and is kept (see
     // shouldWriteOnClose).
     void openLibrary (const juce::MemoryBlock& defaultImage);
+
+    // Shows a list that an earlier close could not write to the library
+    // file: it is still to be written there.
+    void openUnwrittenList (const juce::MemoryBlock& image);
     juce::Result saveLibraryFile (const juce::File& file);
 
     // Writes the list as it is now to file when called, from its own copy of

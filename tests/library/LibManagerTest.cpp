@@ -370,11 +370,18 @@ TEST_F (LibManagerTest, ListThatCannotBeWrittenAtCloseIsOwed)
     ASSERT_EQ (stillBlocked.size(), 2);
     EXPECT_EQ (stillBlocked[0].file, file);
 
-    ASSERT_TRUE (file.deleteRecursively() && blocked.deleteRecursively());
-    EXPECT_TRUE (PendingUserWrites::retryAll().isEmpty());
-    EXPECT_EQ (entriesIn (file).size(), 4) << "the three read and the one added";
-    EXPECT_EQ (entriesIn (blocked).size(), 4);
+    // Reopened meanwhile: the list as the user left it, not the older file.
+    // The folder in the way now reads as a damaged library, which the write
+    // at close sets aside.
+    manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    EXPECT_EQ (library().getNumEntries(), 4);
+    manager.reset();
     EXPECT_FALSE (PendingUserWrites::isOwed (file));
+    EXPECT_EQ (entriesIn (file).size(), 4) << "the three read and the one added";
+
+    ASSERT_TRUE (blocked.deleteRecursively());
+    EXPECT_TRUE (PendingUserWrites::retryAll().isEmpty());
+    EXPECT_EQ (entriesIn (blocked).size(), 4);
 }
 
 //==============================================================================
