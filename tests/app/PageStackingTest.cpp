@@ -141,7 +141,13 @@ namespace
             clickAt (point, where);
         }
 
-        void clickTab (Role role, const std::string& where) { click (viewTab (role), where); }
+        void clickTab (Role role, const std::string& where)
+        {
+            click (viewTab (role), where);
+
+            if (role == AppBar::mixerTab)
+                EXPECT_TRUE (mixerPageShows()) << where << ": MIXER does not show the mixer page";
+        }
 
         // A tab about to be clicked; PROGRAM and MULTI choose the view that their lamps tell.
         OrbBut& viewTab (Role role)
@@ -353,6 +359,10 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
         {"PROGRAM > EDIT > FX box", AppBar::programTab,
          then (editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); }),
          [this] { return main->fxChainList ? (juce::Component*) &main->fxChainList->getExitButton() : nullptr; }, false, AppBar::multiTab},
+        // The chain list goes back to the editor as it closes; the editor must not stay over the next page.
+        {"PROGRAM > EDIT > FX box, then MIXER", AppBar::programTab,
+         then (editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); }),
+         none, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > value entry", AppBar::programTab,
          then (editorPage,
                [this]() -> juce::Component& { return *editor().commonSection->control (ProgComm_CommonCont::pitchBendUp); }),
@@ -471,4 +481,5 @@ TEST_F (PageStacking, LeavingTheSetupEditorWithdrawsOnlyAnUnansweredQuestion)
         EXPECT_EQ (main->setupEditor->messageBox != nullptr, answered);
     }
 }
+
 
