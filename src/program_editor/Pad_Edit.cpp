@@ -71,8 +71,9 @@ Pad_Edit::Pad_Edit (MidiCntrState* modelToUse)
     exitButton->textColour = juce::Colour (0xffffffff);
     exitButton->setLed (false);
 
-    // Before the instrument answers, the start mode shows as it does when chosen.
+    // Before the instrument answers, the start modes show as they do when chosen.
     updateModeVisibility (false);
+    applyVelocityMode();
 }
 
 Pad_Edit::~Pad_Edit()

@@ -152,8 +152,12 @@ TEST_F (PadsTest, PartsShowByModeHoweverItWasReached)
     };
 
     openPads (1);
-    // The start mode is "Switch"; no pad shows, so neither does a velocity.
-    expectShows ({ 0xff, 0xff, 0xff, { P::padsControl }, false, false }, "opened, before the instrument answers");
+    // The start values: "Switch", the current channel, velocity per note.
+    expectShows ({ 0xff, 0xff, 0xff, { P::padsControl }, false, true }, "opened, before the instrument answers");
+    userSets (*panel().control (P::padsControl), 2);
+    settleMessages();
+    expectShows ({ 2, 0xff, 0xff, { P::padsControl, P::padsChannel, P::velocityMode, P::singlePadMode }, true, true },
+                 "opened, then stepped to \"Note/Chords\"");
 
     for (const auto& c : cases)
     {
