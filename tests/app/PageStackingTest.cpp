@@ -328,6 +328,10 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
     { return main->parameterTablePage ? (juce::Component*) main->parameterTablePage->buttons[2] : nullptr; };
     const WayOut writeCancel = [this] { return main->writeDialog ? main->writeDialog->buttons[1] : nullptr; };
 
+    const Open fxBox = then (
+        editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); });
+    const Open programPage = then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (3); });
+
     const Open layerImport = [this, editorPage] (const std::string& at)
     {
         editorPage (at);
@@ -356,27 +360,19 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
          [this] { return main->programEditor && editor().padPanel ? (juce::Component*) editor().padPanel->exitButton : nullptr; }, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > IMPORT LAYER > Copy to Layer 1", AppBar::programTab, layerImport,
          [this] { return main->layerCopyDialog ? (juce::Component*) main->layerCopyDialog->buttons[0] : nullptr; }, true, AppBar::multiTab},
-        {"PROGRAM > EDIT > FX box", AppBar::programTab,
-         then (editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); }),
+        {"PROGRAM > EDIT > FX box", AppBar::programTab, fxBox,
          [this] { return main->fxChainList ? (juce::Component*) &main->fxChainList->getExitButton() : nullptr; }, false, AppBar::multiTab},
         // The chain list goes back to the editor as it closes; the editor must not stay over the next page.
-        {"PROGRAM > EDIT > FX box, then MIXER", AppBar::programTab,
-         then (editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); }),
-         none, false, AppBar::mixerTab},
+        {"PROGRAM > EDIT > FX box, then MIXER", AppBar::programTab, fxBox, none, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > value entry", AppBar::programTab,
          then (editorPage,
                [this]() -> juce::Component& { return *editor().commonSection->control (ProgComm_CommonCont::pitchBendUp); }),
          [this] { return (juce::Component*) main->valueEntryPanel; }, true, AppBar::multiTab},
-        {"PROGRAM > PARAMETERS", AppBar::programTab,
-         then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (3); }), none, false,
-         AppBar::multiTab},
+        {"PROGRAM > PARAMETERS", AppBar::programTab, programPage, none, false, AppBar::multiTab},
         // Closing the program page shows the mixer again under whatever opens next.
-        {"PROGRAM > PARAMETERS, then CONTROLS", AppBar::programTab,
-         then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (3); }), none, false,
-         AppBar::controlsTab},
+        {"PROGRAM > PARAMETERS, then CONTROLS", AppBar::programTab, programPage, none, false, AppBar::controlsTab},
         {"PROGRAM > PARAMETERS > PROGRAM > INFO", AppBar::programTab,
-         then (then (then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (3); }),
-                     [this]() -> juce::Component& { return viewTab (AppBar::programTab); }),
+         then (then (programPage, [this]() -> juce::Component& { return viewTab (AppBar::programTab); }),
                [this]() -> juce::Component& { return listPageButton (1); }),
          parameterTableExit, false, AppBar::mixerTab},
         {"PROGRAM > FAVORITES", AppBar::programTab,
