@@ -33,8 +33,7 @@ void ChildrenWatch::componentVisibilityChanged (juce::Component&)
     onChange();
 }
 
-// The parent's own moves reach here too; they change nothing in front, but
-// the call is cheap.
+// The parent's own moves and resizes reach here too.
 void ChildrenWatch::componentMovedOrResized (juce::Component&, bool, bool)
 {
     onChange();
