@@ -107,6 +107,7 @@ MainComp::~MainComp()
 void MainComp::leaveModel()
 {
     UnreadUserFiles::setNotedCallback (nullptr);
+    pageWatch.reset();
 
     // Nothing may reach the pages once deleting them begins: stop what the
     // instrument sends, leave the listeners and drop an update already queued.

@@ -3,6 +3,7 @@
 #include "library/Lib_Manager_Win.h"
 #include "widgets/EventCode.h"
 #include "widgets/ListenerInterfaces.h"
+#include "app/ChildrenWatch.h"
 #include "app/FailedSavesBox.h"
 #include "widgets/NoticeBox.h"
 
@@ -230,6 +231,8 @@ public:
     int pendingEvent = 0;
 
     static constexpr int barHeight = 64;
+    // The mixer's channel row alone, above the program list.
+    static constexpr int mixerStripHeight = 88;
     static constexpr int keyboardHeight = 460;
     static constexpr int deviceModeRow = 2305;
     static constexpr int currentSetupRow = 2304;
@@ -260,8 +263,9 @@ private:
     void showConnection (const juce::String& text);
     void refreshMidiSetupPorts();
     void lightModeTabs (int mode);
-    // The MIXER tab is lit while the mixer page shows.
-    void lightMixerTab (bool on);
+    // The MIXER tab is lit exactly while the mixer page can be seen.
+    void refreshMixerLamp();
+    bool mixerPageInFront() const;
 
     void refreshMixerProgramRows();
     void placeSetupList (int height);
@@ -294,6 +298,10 @@ private:
     juce::Array<FailedWrite> saveUserFiles();
     void showUnreadFiles();
     void reportFailedSave (const juce::File& file, const juce::Result& result);
+
+    // Whatever opens, closes or moves among the children may cover or
+    // uncover the mixer.
+    std::unique_ptr<ChildrenWatch> pageWatch;
 
     juce::Image logoImage, footStripImage;
     bool userFilesSaved = false;

@@ -46,6 +46,7 @@ void MainComp::createChildren()
 
     refreshDeviceModeView();
     setSize (1024, 798);
+    pageWatch = std::make_unique<ChildrenWatch> (*this, [this] { refreshMixerLamp(); });
 }
 
 void MainComp::createKeyboardPanel()

@@ -13,7 +13,6 @@ namespace
 {
     constexpr int mixerScreenId = 113;
     constexpr int programListScreenId = 122;
-    constexpr int mixerStripHeight = 88;
     constexpr int parkY = -3000;
     constexpr int parkSize = 50;
 } // namespace

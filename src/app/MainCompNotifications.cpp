@@ -261,9 +261,30 @@ void MainComp::lightModeTabs (int mode)
     lightTab (appBar->getTab (AppBar::multiTab), mode == 2);
 }
 
-void MainComp::lightMixerTab (bool on)
+void MainComp::refreshMixerLamp()
 {
-    lightTab (appBar->getTab (AppBar::mixerTab), on);
+    if (appBar != nullptr && mixer != nullptr)
+        lightTab (appBar->getTab (AppBar::mixerTab), mixerPageInFront());
+}
+
+// The mixer at full size, not only its strip, with no page over its middle;
+// the keyboard panel is no page and may lie over it.
+bool MainComp::mixerPageInFront() const
+{
+    if (! mixerShown || ! mixer->isVisible() || mixer->getHeight() <= mixerStripHeight)
+        return false;
+
+    const auto middle = mixer->getBounds().getCentre();
+    const auto& children = getChildren();
+
+    for (int i = children.indexOf (mixer) + 1; i < children.size(); ++i)
+    {
+        const auto* page = children[i];
+        if (page != keyboard && page->isVisible() && page->getBounds().contains (middle))
+            return false;
+    }
+
+    return true;
 }
 
 void MainComp::windowToolClicked (int code)

@@ -233,7 +233,6 @@ void MainComp::restoreScreen (int screenId)
             mixer->setBounds (mixer->savedBounds);
             mixer->shown = true;
             mixer->setVisible (true);
-            lightMixerTab (true);
             recordScreen (model, mixerScreen);
             return;
 

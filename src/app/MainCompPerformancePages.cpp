@@ -36,7 +36,6 @@ void MainComp::openMixer (bool show)
         mixer->setVisible (false);
     }
 
-    lightMixerTab (show);
     refreshMixerProgramRows();
 }
 

@@ -135,6 +135,15 @@ template <typename Page> void MainComp::closeEditorPage (Page& page, bool& pageS
     const int program = parameterValueOr (
         ParameterTable::channelParameterRow (selectedChannel, ParameterTable::programParameter), 1);
     closeCurrentPage();
+
+    // An FX chain list opened from the editor shows the editor again as it
+    // closes; the editor is leaving, so it goes back to its park.
+    if (pageShown)
+    {
+        parkEditorPage (page);
+        pageShown = false;
+    }
+
     openProgramList (true, selectedChannel, program > 1 ? program : 1);
 }
 

@@ -63,7 +63,6 @@ void MainComp::openSetupList (bool show, int channel, int id)
     mixer->shown = false;
     mixer->setBounds (-4000, 50, parkSize, parkSize);
     mixer->setVisible (false);
-    lightMixerTab (false);
     refreshMixerProgramRows();
 
     auto& grid = setupList->getGrid();

@@ -70,6 +70,10 @@ Pad_Edit::Pad_Edit (MidiCntrState* modelToUse)
     addAndMakeVisible (exitButton);
     exitButton->textColour = juce::Colour (0xffffffff);
     exitButton->setLed (false);
+
+    // Before the instrument answers, the start modes show as they do when chosen.
+    updateModeVisibility (false);
+    applyVelocityMode();
 }
 
 Pad_Edit::~Pad_Edit()
@@ -96,7 +100,6 @@ void Pad_Edit::loadChannel (int channel)
     }
 
     updateModeVisibility (false);
-    showPadsProgramByChannel();
     applyVelocityMode();
 
     for (auto* pad : pads)
@@ -105,22 +108,25 @@ void Pad_Edit::loadChannel (int channel)
     repaint (0, 0, getWidth(), juce::jmin (getHeight(), topHeight));
 }
 
+bool Pad_Edit::playsNotes() const
+{
+    return controls[padsControl]->getValue() >= noteChordsMode;
+}
+
+// The pads play a program of their own only in the note mode and on a channel of their own.
 void Pad_Edit::showPadsProgramByChannel()
 {
-    controls[padsProgram]->setVisible (controls[padsChannel]->getValue() >= 0);
+    controls[padsProgram]->setVisible (playsNotes() && controls[padsChannel]->getValue() >= 0);
 }
 
 void Pad_Edit::updateModeVisibility (bool repaintTop)
 {
-    const auto noteChords = controls[padsControl]->getValue() >= noteChordsMode;
+    const auto noteChords = playsNotes();
 
     for (auto p : { padsChannel, velocityMode, singlePadMode })
         controls[p]->setVisible (noteChords);
 
-    if (noteChords)
-        showPadsProgramByChannel();
-    else
-        controls[padsProgram]->setVisible (false);
+    showPadsProgramByChannel();
 
     if (pads[0]->isVisible() != noteChords)
         for (auto* pad : pads)

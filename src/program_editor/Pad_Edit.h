@@ -57,6 +57,7 @@ public:
 
 private:
     juce::Image renderBand() const;
+    bool playsNotes() const;
     void showPadsProgramByChannel();
     void handleControl (int position);
     void handlePad (Pad_Cntrol& pad);

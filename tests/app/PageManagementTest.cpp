@@ -70,8 +70,10 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
         EXPECT_EQ (openPages(), c.pagesAfter);
         EXPECT_EQ (model->screenId, c.screenAfter);
 
-        // The MIXER tab is lit exactly while the mixer page is the screen.
-        const auto mixerPage = juce::String (c.pagesAfter).startsWith ("mixer") && c.screenAfter == 113;
+        // The MIXER tab is lit exactly while the mixer page can be seen: the
+        // keyboard panel may lie over it, the port page or the About panel not.
+        const auto pages = juce::String (c.pagesAfter);
+        const auto mixerPage = (pages == "mixer" || pages == "mixer keys") && c.screenAfter == 113;
         EXPECT_EQ (main->appBar->getTab (AppBar::mixerTab)->ledOn, mixerPage);
 
         if (c.blocker == transfer)

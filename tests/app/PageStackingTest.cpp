@@ -4,6 +4,9 @@
 // answers at every tab, the settings button and the window tools (unless a
 // box that covers the whole window is open and shows its own way out), and
 // no more than one EXIT can be hit, the one of whatever was opened last.
+// After every click the app bar's lamps tell what shows: PROGRAM or MULTI
+// the view last chosen, MIXER exactly while the mixer page can be seen, and
+// no other tab lit.
 #include "app/AppBar.h"
 #include "app/AppSetBarBut.h"
 #include "app/PageFixture.h"
@@ -49,10 +52,15 @@ namespace
             main->setVisible (true);
         }
 
+        // A main component of its own, on an instrument in neither mode yet:
+        // no view lamp lit until a view is chosen.
         void startAfresh()
         {
             main.reset();
             settle();
+            model->parameterTable.setValue (MainComp::deviceModeRow, 0);
+            model->store.deviceMode = 0;
+            lastViewTab = AppBar::tabRoleCount;
             SetUp();
         }
 
@@ -88,8 +96,28 @@ namespace
             return hit == &c || c.isParentOf (hit);
         }
 
+        // Whether the user sees the mixer page: not only the strip of it
+        // above the program list, and not a page lying over it.
+        bool mixerPageShows() const
+        {
+            const auto page = main->getLocalBounds().withTrimmedTop (MainComp::barHeight);
+            return reaches (page.getCentre(), *main->mixer);
+        }
+
+        void checkLamps (const std::string& where)
+        {
+            for (int r = 0; r < AppBar::tabRoleCount; ++r)
+            {
+                const auto role = (Role) r;
+                auto& tab = *main->appBar->getTab (role);
+                const bool lit = role == AppBar::mixerTab ? mixerPageShows() : role == lastViewTab;
+                EXPECT_EQ (tab.ledOn, lit) << where << ": the lamp of " << nameOf (&tab) << " is "
+                                           << (tab.ledOn ? "lit" : "dark");
+            }
+        }
+
         // A press and release where the pointer is, delivered to whatever is on top.
-        void clickAt (juce::Point<int> point)
+        void clickAt (juce::Point<int> point, const std::string& where)
         {
             auto* hit = main->getComponentAt (point);
             ASSERT_NE (hit, nullptr);
@@ -100,6 +128,7 @@ namespace
             if (pressed != nullptr)
                 pressed->mouseUp (WidgetTest::mouseAt (*pressed, local.x, local.y, local));
             settle();
+            checkLamps (where);
         }
 
         // A click at the centre of a button the user can see; landing elsewhere is a fault.
@@ -109,10 +138,25 @@ namespace
             EXPECT_TRUE (isShown (target)) << where << ": " << nameOf (&target) << " is not showing";
             EXPECT_TRUE (reaches (point, target))
                 << where << ": a click on " << nameOf (&target) << " lands on " << nameOf (main->getComponentAt (point));
-            clickAt (point);
+            clickAt (point, where);
         }
 
-        void clickTab (Role role, const std::string& where) { click (*main->appBar->getTab (role), where); }
+        void clickTab (Role role, const std::string& where)
+        {
+            click (viewTab (role), where);
+
+            if (role == AppBar::mixerTab)
+                EXPECT_TRUE (mixerPageShows()) << where << ": MIXER does not show the mixer page";
+        }
+
+        // A tab about to be clicked; PROGRAM and MULTI choose the view that their lamps tell.
+        OrbBut& viewTab (Role role)
+        {
+            if (role == AppBar::programTab || role == AppBar::multiTab)
+                lastViewTab = role;
+
+            return *main->appBar->getTab (role);
+        }
 
         // The centres of everything on the bar that must answer.
         std::vector<std::pair<juce::Point<int>, juce::Component*>> barTargets() const
@@ -221,6 +265,8 @@ namespace
         }
 
         ScriptedPopupMenu menu;
+        // PROGRAM or MULTI, whichever was clicked last; none at first.
+        Role lastViewTab = AppBar::tabRoleCount;
     };
 
     // One way through the pages: where it starts, the clicks that open what
@@ -278,7 +324,13 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
     const WayOut setupExit = [this] { return main->setupEditor ? &setupAction (SetupEdit::exitId) : nullptr; };
     const WayOut confirmationCancel = [this]
     { return main->setupEditor && main->setupEditor->messageBox ? &main->setupEditor->messageBox->getCancelButton() : nullptr; };
+    const WayOut parameterTableExit = [this]
+    { return main->parameterTablePage ? (juce::Component*) main->parameterTablePage->buttons[2] : nullptr; };
     const WayOut writeCancel = [this] { return main->writeDialog ? main->writeDialog->buttons[1] : nullptr; };
+
+    const Open fxBox = then (
+        editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); });
+    const Open programPage = then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (3); });
 
     const Open layerImport = [this, editorPage] (const std::string& at)
     {
@@ -298,8 +350,8 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
          AppBar::programTab},
 
         {"PROGRAM > EDIT", AppBar::programTab, editorPage, editorExit, false, AppBar::multiTab},
-        {"PROGRAM > EDIT > INFO", AppBar::programTab, editorCommand (ProgramEdit::infoPosition),
-         [this] { return main->parameterTablePage ? (juce::Component*) main->parameterTablePage->buttons[2] : nullptr; }, false, AppBar::multiTab},
+        {"PROGRAM > EDIT > INFO", AppBar::programTab, editorCommand (ProgramEdit::infoPosition), parameterTableExit, false,
+         AppBar::multiTab},
         {"PROGRAM > EDIT > WRITE", AppBar::programTab, editorCommand (ProgramEdit::writePosition), writeCancel, true,
          AppBar::multiTab},
         {"PROGRAM > EDIT > ARP", AppBar::programTab, editorCommand (ProgramEdit::arpPosition),
@@ -308,16 +360,21 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
          [this] { return main->programEditor && editor().padPanel ? (juce::Component*) editor().padPanel->exitButton : nullptr; }, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > IMPORT LAYER > Copy to Layer 1", AppBar::programTab, layerImport,
          [this] { return main->layerCopyDialog ? (juce::Component*) main->layerCopyDialog->buttons[0] : nullptr; }, true, AppBar::multiTab},
-        {"PROGRAM > EDIT > FX box", AppBar::programTab,
-         then (editorPage, [this]() -> juce::Component& { return *editor().fxSection->control (ProgComm_FXCont::insertChain); }),
+        {"PROGRAM > EDIT > FX box", AppBar::programTab, fxBox,
          [this] { return main->fxChainList ? (juce::Component*) &main->fxChainList->getExitButton() : nullptr; }, false, AppBar::multiTab},
+        // The chain list goes back to the editor as it closes; the editor must not stay over the next page.
+        {"PROGRAM > EDIT > FX box, then MIXER", AppBar::programTab, fxBox, none, false, AppBar::mixerTab},
         {"PROGRAM > EDIT > value entry", AppBar::programTab,
          then (editorPage,
                [this]() -> juce::Component& { return *editor().commonSection->control (ProgComm_CommonCont::pitchBendUp); }),
          [this] { return (juce::Component*) main->valueEntryPanel; }, true, AppBar::multiTab},
-        {"PROGRAM > PARAMETERS", AppBar::programTab,
-         then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (3); }), none, false,
-         AppBar::multiTab},
+        {"PROGRAM > PARAMETERS", AppBar::programTab, programPage, none, false, AppBar::multiTab},
+        // Closing the program page shows the mixer again under whatever opens next.
+        {"PROGRAM > PARAMETERS, then CONTROLS", AppBar::programTab, programPage, none, false, AppBar::controlsTab},
+        {"PROGRAM > PARAMETERS > PROGRAM > INFO", AppBar::programTab,
+         then (then (programPage, [this]() -> juce::Component& { return viewTab (AppBar::programTab); }),
+               [this]() -> juce::Component& { return listPageButton (1); }),
+         parameterTableExit, false, AppBar::mixerTab},
         {"PROGRAM > FAVORITES", AppBar::programTab,
          then (tab (AppBar::programTab), [this]() -> juce::Component& { return listPageButton (2); }),
          [this] { return main->programList && main->programList->getFavorites() ? (juce::Component*) &main->programList->getFavorites()->getExitButton() : nullptr; }, false,
@@ -376,7 +433,7 @@ TEST_F (PageStacking, EveryPathKeepsTheBarReachableAndOneWayOut)
         {
             // The value-entry panel goes with a click on the dimmed part.
             if (wayOut == main->valueEntryPanel)
-                clickAt ({10, main->getHeight() / 2});
+                clickAt ({10, main->getHeight() / 2}, name + ", its way out");
             else
                 click (*wayOut, name + ", its way out");
 
@@ -420,3 +477,5 @@ TEST_F (PageStacking, LeavingTheSetupEditorWithdrawsOnlyAnUnansweredQuestion)
         EXPECT_EQ (main->setupEditor->messageBox != nullptr, answered);
     }
 }
+
+

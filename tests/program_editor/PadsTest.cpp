@@ -118,7 +118,10 @@ TEST_F (PadsTest, ShortPadSettingsAreGrownAndShowZerosBeyondTheirEnd)
     EXPECT_EQ (panel().pad (15)->control (15)->getValue(), 1);   // 0 clamped to the velocity's range
 }
 
-TEST_F (PadsTest, PartsShowByMode)
+// A mode shows the same parts however it was reached: by the instrument's
+// settings, by the user stepping "Pads Control" there from another mode, or,
+// for the start values, by opening the panel before the instrument answers.
+TEST_F (PadsTest, PartsShowByModeHoweverItWasReached)
 {
     struct Case
     {
@@ -127,29 +130,52 @@ TEST_F (PadsTest, PartsShowByMode)
         bool pads, velocities;
     };
 
-    // A refresh shows "Pads Program" by the channel alone, whatever the mode.
     using P = Pad_Edit;
     const Case cases[] = {
-        { 0xff, 3, 0xff, { P::padsControl, P::padsProgram }, false, true },
+        { 0xff, 3, 0xff, { P::padsControl }, false, true },
         { 0, 0xff, 10, { P::padsControl }, false, false },
-        { 1, 3, 10, { P::padsControl, P::padsProgram }, false, false },
+        { 1, 3, 10, { P::padsControl }, false, false },
         { 2, 0xff, 10, { P::padsControl, P::padsChannel, P::velocityMode, P::singlePadMode }, true, false },
         { 2, 0, 0xff, { P::padsControl, P::padsChannel, P::padsProgram, P::velocityMode, P::singlePadMode }, true, true },
         { 2, 16, 0, { P::padsControl, P::padsChannel, P::padsProgram, P::velocityMode, P::singlePadMode }, true, false },
     };
 
-    openPads (1);
-
-    for (const auto& c : cases)
+    const auto expectShows = [this] (const Case& c, const std::string& way)
     {
-        SCOPED_TRACE (c.mode);
-        padSettingsArrive (1, { { 19, c.mode }, { 27, c.channel }, { 287, c.velocityMode } });
+        SCOPED_TRACE (way);
         EXPECT_EQ (visiblePanelControls(), c.visible);
         EXPECT_EQ (panel().pad (0)->isVisible(), c.pads);
         EXPECT_EQ (panel().pad (15)->isVisible(), c.pads);
         EXPECT_EQ (panel().getScrollBar()->isVisible(), c.pads);
         EXPECT_EQ (panel().pad (7)->control (8)->isVisible(), c.velocities);
         EXPECT_TRUE (panel().pad (7)->control (0)->isVisible());
+    };
+
+    openPads (1);
+    // The start values: "Switch", the current channel, velocity per note.
+    expectShows ({ 0xff, 0xff, 0xff, { P::padsControl }, false, true }, "opened, before the instrument answers");
+    userSets (*panel().control (P::padsControl), 2);
+    settleMessages();
+    expectShows ({ 2, 0xff, 0xff, { P::padsControl, P::padsChannel, P::velocityMode, P::singlePadMode }, true, true },
+                 "opened, then stepped to \"Note/Chords\"");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "mode " << c.mode << ", channel " << c.channel);
+        padSettingsArrive (1, { { 19, c.mode }, { 27, c.channel }, { 287, c.velocityMode } });
+        expectShows (c, "from the instrument");
+
+        const int mode = (juce::int8) c.mode;
+        for (int from = -1; from <= 2; ++from)
+        {
+            if (from == mode)
+                continue;
+
+            padSettingsArrive (1, { { 19, from & 0xff }, { 27, c.channel }, { 287, c.velocityMode } });
+            userSets (*panel().control (P::padsControl), mode);
+            settleMessages();
+            expectShows (c, "stepped there from mode " + std::to_string (from));
+        }
     }
 }
 
