@@ -108,7 +108,7 @@ void ProgBar::buildChildren()
     {
         auto field = std::make_unique<juce::TextEditor>();
         field->setMultiLine (false);
-        field->setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
+        field->setFont (juce::Font ("Arial", 16.0f, juce::Font::plain));
         field->setBounds (barX + x, barY - 40, 80, 24);
         TextEntryKeys::keepOrRestore (*field);
         addAndMakeVisible (*field);

@@ -7,6 +7,8 @@ namespace
 {
     constexpr int mixerRequestType = 12;
     constexpr int cellWidth = 100, cellHeight = 50;
+    constexpr int categoryWidth = 58;
+    constexpr float categoryFontSize = 10.0f, smallestCategoryFontSize = 8.0f;
 
     void drawLeft (juce::Graphics& g, const juce::String& text, float size, int x, int y, int w, int h)
     {
@@ -121,6 +123,16 @@ void NameSlot::paintCategorySlot (juce::Graphics& g)
 {
     g.drawImage (categoryFace, 0, 0, 58, 18, 0, 0, categoryFace.getWidth(), categoryFace.getHeight());
     g.setColour (juce::Colour (0xffd3ecf0));
-    g.setFont (juce::Font ("Arial", 10.0f, juce::Font::plain));
-    g.drawText (categoryText, 0, 1, 58, 16, juce::Justification::centred, true);
+    g.setFont (getCategoryFont());
+    g.drawText (categoryText, 0, 1, categoryWidth, 16, juce::Justification::centred, true);
+}
+
+juce::Font NameSlot::getCategoryFont() const
+{
+    juce::Font font ("Arial", categoryFontSize, juce::Font::plain);
+
+    while (font.getStringWidthFloat (categoryText) > (float) categoryWidth && font.getHeight() > smallestCategoryFontSize)
+        font.setHeight (font.getHeight() - 0.5f);
+
+    return font;
 }

@@ -38,6 +38,9 @@ public:
     juce::String nameLine1, nameLine2;
 
     int getMode() const noexcept        { return mode; }
+    // The category slot's font: its usual size, or a little smaller for a
+    // category too wide for the slot at that size.
+    juce::Font getCategoryFont() const;
     bool isPressed() const noexcept     { return pressed; }
 
     static constexpr int openProgramListNumber = 11;

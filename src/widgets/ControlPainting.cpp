@@ -65,6 +65,34 @@ namespace ControlPainting
         }
     }
 
+    juce::String fitOnWords (const juce::String& text, const juce::Font& font, float width)
+    {
+        const auto fits = [&font, width] (const juce::String& t) { return font.getStringWidthFloat (t) <= width; };
+
+        // Names are padded with spaces, which show nothing.
+        const auto shown = text.trimEnd();
+
+        if (fits (shown))
+            return shown;
+
+        const auto words = juce::StringArray::fromTokens (shown, " ", {});
+        const auto numbered = words.size() > 1 && words[0].containsOnly ("0123456789");
+
+        // Whole words first; a number keeps at least the start of the word after it.
+        for (auto count = words.size() - 1; count > (numbered ? 1 : 0); --count)
+            if (const auto start = words.joinIntoString (" ", 0, count); fits (start))
+                return start;
+
+        const auto kept = numbered ? words[0] + " " : juce::String();
+        const auto& cutWord = words[numbered ? 1 : 0];
+
+        for (auto letters = cutWord.length() - 1; letters > 0; --letters)
+            if (const auto start = kept + cutWord.substring (0, letters); fits (start))
+                return start;
+
+        return kept.trimEnd();
+    }
+
     void drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box,
                    float size, int style, juce::Justification justification)
     {

@@ -32,6 +32,11 @@ namespace ControlPainting
     // (not scaled).
     void paintFaderTicks (juce::Graphics& g, juce::Colour colour, float x, float yOffset);
 
+    // The longest start of text that fits width in font, cut after a whole
+    // word. A leading number is never cut: when the word after it does not
+    // fit whole, the number is followed by as much of that word as fits.
+    juce::String fitOnWords (const juce::String& text, const juce::Font& font, float width);
+
     // Text in "Arial" in the box, without ellipsis.
     void drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box,
                    float size, int style, juce::Justification justification);

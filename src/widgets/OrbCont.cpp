@@ -8,6 +8,10 @@ namespace
 {
     enum EventType { valueRequest = 1, mouseEntered = 2, mouseLeft = 3, boxReleased = 4, toggled = 6, stepped = 7 };
 
+    // An FX-chain slot's value well: its text size and width, never scaled.
+    constexpr float wellFontSize = 9.0f;
+    constexpr int wellWidth = 54;
+
     // The images each control type loads into its first slots.
     juce::StringArray imageNamesFor (int type)
     {
@@ -513,7 +517,13 @@ void OrbCont::paintValueWell (juce::Graphics& g)
     g.setColour (juce::Colours::black);
     g.drawImage (images[0], (int) (s * (float) (intW - 54) / 2.0f), y, (int) (54.0f * s), (int) (13.0f * s), 0, 0, 54, 13);
     drawCentred (g, label, labelColour, 12.0f * s, 0, 0, (int) ((float) intW * s), (int) (12.0f * s));
-    drawCentred (g, valueText, valueColour, 9.0f, 0, y, 54, 13);
+    drawCentred (g, getWellText(), valueColour, wellFontSize, 0, y, wellWidth, 13);
+}
+
+juce::String OrbCont::getWellText() const
+{
+    return ControlPainting::fitOnWords (valueText, juce::Font ("Arial", wellFontSize, juce::Font::plain),
+                                        (float) wellWidth);
 }
 
 void OrbCont::paintStepFace (juce::Graphics& g)

@@ -59,6 +59,9 @@ public:
     bool isPressed() const noexcept          { return pressed; }
     const juce::String& getValueText() const noexcept { return valueText; }
     const juce::String& getLabel() const noexcept     { return label; }
+    // What an FX-chain slot writes in its well: the value text, cut after a
+    // whole word when it is wider than the well.
+    juce::String getWellText() const;
 
     //==============================================================================
     // Filled by the owner after setup.

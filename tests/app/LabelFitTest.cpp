@@ -5,6 +5,8 @@
 #include "arp_editor/Arp_Cont.h"
 #include "arp_editor/Edit_Arp.h"
 #include "link/ProgBar.h"
+#include "params/ParameterTable.h"
+#include "performance/ChMixerComp.h"
 #include "widgets/TextFit.h"
 
 #include <functional>
@@ -12,6 +14,11 @@
 namespace
 {
     using LabelFit = PageTest;
+
+    constexpr int monophonicBit = 1, portamentoBit = 2;
+    constexpr int guitarAndBassCategory = 11;
+    constexpr int longNamedChain = 15;
+    constexpr int programParameter = 11;
 }
 
 TEST_F (LabelFit, NoPageCutsTheLabelsOfItsControls)
@@ -36,6 +43,13 @@ TEST_F (LabelFit, NoPageCutsTheLabelsOfItsControls)
 
     const Case cases[] = {
         {"program editor", [&]() -> juce::Component& { return showProgramEditor (0); }},
+        {"program editor, mono and portamento on", [&]() -> juce::Component&
+         {
+             auto& program = model->store.programEdits[0]->data;
+             program.ensureSize (62, true);
+             program[61] = (char) (monophonicBit | portamentoBit);
+             return showProgramEditor (0);
+         }},
         {"arpeggiator, every control shown", [&]() -> juce::Component&
          {
              auto editor = std::make_unique<Edit_Arp> (model);
@@ -61,6 +75,19 @@ TEST_F (LabelFit, NoPageCutsTheLabelsOfItsControls)
              panel->configure (138, ProgBar::receiveMode, 0);
              page = std::move (panel);
              return *page;
+         }},
+        {"mixer, long FX-chain names and categories", [&]() -> juce::Component&
+         {
+             main->openMixer (true);
+             auto& mixer = *main->mixer;
+             auto& program = model->store.programEdits[0]->data;
+             program.ensureSize (31, true);
+             program[30] = (char) guitarAndBassCategory;
+             mixer.showChannelProgram (ParameterTable::channelParameterRow (0, programParameter), 1);
+
+             for (int slot : { 0, 3, 6 })
+                 mixer.showChannelValue (ParameterTable::channelParameterRow (0, slot), longNamedChain);
+             return mixer;
          }},
         {"program page", [&]() -> juce::Component&
          {

@@ -343,3 +343,41 @@ TEST_F (OrbContTest, PaintsTheKnobFrameTheLampAlphaAndTheDrawbarLift)
         EXPECT_TRUE (WidgetTest::sameArea (WidgetTest::paint (drawbar), { 4, 12, 32, 40 }, expected, { 4, 12 }, 2));
     }
 }
+
+// A chain name too wide for the slot's well loses whole words from its end;
+// a single word too long loses letters, but the chain's number is never cut.
+TEST_F (OrbContTest, FxChainWellCutsALongNameAfterAWholeWord)
+{
+    const juce::Font wellFont ("Arial", 9.0f, juce::Font::plain);
+
+    struct Case
+    {
+        const char* valueText;
+        const char* shownStart;   // what the well must start with
+        bool whole;               // it shows whole words only
+    };
+
+    const Case cases[] = {
+        { "940 Utility 940      ", "940 Utility 940", true },
+        { "655 Rotary 655", "655 Rotary", true },
+        { "402 Chorus Rvb 402", "402 Chorus", true },
+        { "7 Reverberationchamber", "7 R", false },
+        { "Reverberationchamberhall", "Re", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.valueText);
+        auto slot = make (202, 1, 2048, 1);
+        slot->setValueAndText (1, c.valueText);
+        const auto shown = slot->getWellText();
+        const juce::String full (c.valueText);
+
+        EXPECT_TRUE (shown.startsWith (c.shownStart)) << shown;
+        EXPECT_LE (wellFont.getStringWidthFloat (shown), 54.0f) << shown;
+        EXPECT_TRUE (full.startsWith (shown)) << shown;
+
+        const auto next = full[shown.length()];
+        EXPECT_EQ (next == 0 || next == ' ', c.whole) << shown;
+    }
+}
