@@ -346,58 +346,26 @@ TEST (UserFolderDamageTest, AChangedUnreadFileIsMovedAsideOnceThenWritten)
     }
 }
 
-TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitAndNothingIsListed)
+// A user folder that cannot take files is reported at quit, with nothing
+// listed. One that cannot be entered has every file start-up reads listed,
+// and quit, with nothing changed, writes none of them and fails on none.
+TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitOneThatCannotBeEnteredAtStartUp)
 {
     struct Case
     {
         const char* name;
         std::function<void()> spoil;
-    };
-
-    const auto readOnly = []
-    {
-        ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
-        goodFile (userFiles().front());
-        ASSERT_EQ (chmod (FileMan::getUserFolder().getFullPathName().toRawUTF8(), 0555), 0);
-    };
-    const auto regularFile = [] { ASSERT_TRUE (FileMan::getUserFolder().replaceWithText ("not a folder")); };
-
-    std::vector<Case> cases { { "user folder is a regular file", regularFile } };
-
-    // The superuser writes into any folder.
-    if (geteuid() != 0)
-        cases.push_back ({ "user folder is read-only", readOnly });
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        TempHome home;
-        ASSERT_TRUE (FileMan::getUserFolder().getParentDirectory().createDirectory().wasOk());
-        c.spoil();
-
-        const auto run = startAndQuit();
-        EXPECT_TRUE (run.listed.isEmpty());
-        EXPECT_TRUE (UnreadUserFiles::describe (run.listed).isEmpty()) << "no message";
-        EXPECT_TRUE (run.bankWriteFailures.joinIntoString ("\n").contains (FileMan::getUserMultiBankFile().getFullPathName()))
-            << run.bankWriteFailures.joinIntoString ("\n");
-
-        chmod (FileMan::getUserFolder().getFullPathName().toRawUTF8(), 0755);
-    }
-}
-
-// A user folder that cannot be entered: start-up names every file it could
-// not read, and quit, with nothing changed, writes none of them and fails on
-// none.
-TEST (UserFolderDamageTest, AFolderThatCannotBeEnteredListsEveryFileAndQuitWritesNothing)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<void()> spoil;
-        std::function<void()> mend;
+        bool cannotBeEntered;
     };
 
     const auto folderPath = [] { return FileMan::getUserFolder().getFullPathName(); };
+    const auto readOnly = [folderPath]
+    {
+        ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
+        goodFile (userFiles().front());
+        ASSERT_EQ (chmod (folderPath().toRawUTF8(), 0555), 0);
+    };
+    const auto regularFile = [] { ASSERT_TRUE (FileMan::getUserFolder().replaceWithText ("not a folder")); };
     const auto linkToItself = [folderPath]
     {
         ASSERT_EQ (symlink (FileMan::getUserFolder().getFileName().toRawUTF8(), folderPath().toRawUTF8()), 0);
@@ -412,11 +380,15 @@ TEST (UserFolderDamageTest, AFolderThatCannotBeEnteredListsEveryFileAndQuitWrite
         ASSERT_EQ (chmod (folderPath().toRawUTF8(), 0), 0);
     };
 
-    std::vector<Case> cases { { "a link to itself", linkToItself, [] {} } };
+    std::vector<Case> cases { { "user folder is a regular file", regularFile, false },
+                              { "user folder is a link to itself", linkToItself, true } };
 
-    // The superuser enters any folder.
+    // The superuser writes into and enters any folder.
     if (geteuid() != 0)
-        cases.push_back ({ "no permissions", noPermissions, [folderPath] { chmod (folderPath().toRawUTF8(), 0755); } });
+    {
+        cases.push_back ({ "user folder is read-only", readOnly, false });
+        cases.push_back ({ "user folder has no permissions", noPermissions, true });
+    }
 
     for (const auto& c : cases)
     {
@@ -426,13 +398,23 @@ TEST (UserFolderDamageTest, AFolderThatCannotBeEnteredListsEveryFileAndQuitWrite
         c.spoil();
 
         const auto run = startAndQuit();
-        c.mend();
+        chmod (folderPath().toRawUTF8(), 0755);
+        const auto failures = run.bankWriteFailures.joinIntoString ("\n");
 
-        for (const auto& f : userFiles())
+        if (c.cannotBeEntered)
         {
-            EXPECT_TRUE (run.listed.contains (f.file)) << f.file.getFileName();
-        }
+            for (const auto& f : userFiles())
+            {
+                EXPECT_TRUE (run.listed.contains (f.file)) << f.file.getFileName();
+            }
 
-        EXPECT_TRUE (run.bankWriteFailures.isEmpty()) << run.bankWriteFailures.joinIntoString ("\n");
+            EXPECT_TRUE (failures.isEmpty()) << failures;
+        }
+        else
+        {
+            EXPECT_TRUE (run.listed.isEmpty());
+            EXPECT_TRUE (UnreadUserFiles::describe (run.listed).isEmpty()) << "no message";
+            EXPECT_TRUE (failures.contains (FileMan::getUserMultiBankFile().getFullPathName())) << failures;
+        }
     }
 }
