@@ -21,6 +21,15 @@ namespace
     {
         block.append (text, strlen (text));
     }
+
+    // The arrangement bank as it is written: the header (not examined), then
+    // every slot's record.
+    bool isWholeBankChunk (const UserFileRead& read)
+    {
+        return read.outcome == UserFileRead::Outcome::read
+               && read.data.getSize()
+                      == (size_t) (ZephynAudioProcessor::bankHeaderSize + PlugBank::slotCount * PlugBank::recordSize);
+    }
 }
 
 juce::AudioProcessor::BusesProperties ZephynAudioProcessor::stereoBuses()
@@ -57,14 +66,16 @@ void ZephynAudioProcessor::loadArrangementBank()
     const auto file = getArrangementBankFile();
     const auto read = readUserFile (file, largestArrangementBankFile);
 
-    if (read.outcome == UserFileRead::Outcome::unreadable)
-        UnreadUserFiles::note (file, read);
-
-    if (read.outcome == UserFileRead::Outcome::read)
+    if (isWholeBankChunk (read))
     {
         setStateInformation (read.data.getData(), (int) read.data.getSize());
         return;
     }
+
+    // Anything else found there (empty, cut short, longer) is told and kept,
+    // and the factory arrangements take its place.
+    if (read.outcome != UserFileRead::Outcome::missing)
+        UnreadUserFiles::note (file, { UserFileRead::Outcome::unreadable, {} });
 
     auto& records = model.plugBank.records;
     records.reset();

@@ -32,9 +32,10 @@ public:
     static juce::File getArrangementBankFile();
 
     // The start-up fill of the arrangement slots: the arrangement bank file
-    // when one exists, whatever it holds (even nothing); otherwise, or when
-    // it is no regular file or larger than any arrangement bank, the five
-    // factory arrangements and 59 empty records. Writes nothing.
+    // when it is the size of a whole bank chunk (a header, not examined, and
+    // all 64 records); otherwise the five factory arrangements and 59 empty
+    // records, and a file found but not taken (empty, cut short, longer, no
+    // regular file) is noted among the unread user files. Writes nothing.
     void loadArrangementBank();
 
     // What the pages, the mixer and the shell call to change a parameter row

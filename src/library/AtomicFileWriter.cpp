@@ -1,10 +1,20 @@
 #include "library/AtomicFileWriter.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
+    // As the system does before it gives up on a path.
+    constexpr int mostLinksFollowed = 40;
+
+    // A kept file takes the first free name among these many.
+    constexpr int mostKeptNames = 1000;
+
     juce::Result failure (const juce::String& what)
     {
         return juce::Result::fail (what);
@@ -13,6 +23,33 @@ namespace
     juce::Result systemFailure (const juce::String& what, int error)
     {
         return failure (what + " (" + juce::String (std::strerror (error)) + ")");
+    }
+
+    const char* pathOf (const juce::File& file)
+    {
+        return file.getFullPathName().toRawUTF8();
+    }
+
+    // Anything under the name, a dangling link or a FIFO too.
+    bool entryExists (const juce::File& file)
+    {
+        struct stat info {};
+        return ::lstat (pathOf (file), &info) == 0;
+    }
+
+    bool isLink (const juce::File& file)
+    {
+        struct stat info {};
+        return ::lstat (pathOf (file), &info) == 0 && S_ISLNK (info.st_mode);
+    }
+
+    juce::File linkTarget (const juce::File& link)
+    {
+        char buffer[PATH_MAX];
+        const auto length = ::readlink (pathOf (link), buffer, sizeof (buffer));
+
+        // A relative target is relative to the link's folder.
+        return length > 0 ? link.getSiblingFile (juce::String::fromUTF8 (buffer, (int) length)) : link;
     }
 
     juce::Result writeTemporary (const juce::File& file, const AtomicFileWriter::ContentWriter& writeContent)
@@ -34,34 +71,135 @@ namespace
 
         return juce::Result::ok();
     }
+
+    // The folder a write goes into: made when missing, but only for the
+    // file named; the folder a link points into must be there already.
+    juce::Result prepareFolder (const juce::File& target, const juce::File& file)
+    {
+        if (file != target)
+            return file.getParentDirectory().isDirectory()
+                       ? juce::Result::ok()
+                       : failure ("the link points into a folder that does not exist: "
+                                  + file.getParentDirectory().getFullPathName());
+
+        const auto folder = target.getParentDirectory().createDirectory();
+        return folder.failed() ? failure ("the folder cannot be made: " + folder.getErrorMessage()) : folder;
+    }
+
+    // The old file under its kept name until the new one is in place. A
+    // file gets a second name (a hard link), so that its own name never goes
+    // missing; what cannot be linked (a folder) is renamed, and renamed back
+    // should the new file not take its place.
+    struct KeptFile
+    {
+        juce::File file;
+        bool renamed = false;
+
+        void undo (const juce::File& original) const
+        {
+            if (file == juce::File())
+                return;
+
+            if (renamed)
+                ::rename (pathOf (file), pathOf (original));
+            else
+                ::unlink (pathOf (file));
+        }
+    };
+
+    juce::Result keepOld (const juce::File& file, const AtomicFileWriter::KeptName& keptName, KeptFile& kept)
+    {
+        for (int number = 1; number <= mostKeptNames; ++number)
+        {
+            const auto candidate = keptName (file, number);
+
+            if (entryExists (candidate))
+                continue;
+
+            if (::link (pathOf (file), pathOf (candidate)) == 0)
+            {
+                kept = { candidate, false };
+                return juce::Result::ok();
+            }
+
+            if (errno == EEXIST)
+                continue;
+
+            if (::rename (pathOf (file), pathOf (candidate)) != 0)
+                return systemFailure ("could not be moved aside", errno);
+
+            kept = { candidate, true };
+            return juce::Result::ok();
+        }
+
+        return failure ("could not be moved aside (every name for it is taken)");
+    }
+
+    juce::Result writeFile (const juce::File& target, const AtomicFileWriter::ContentWriter& writeContent,
+                            const AtomicFileWriter::KeptName* keptName)
+    {
+        const auto file = AtomicFileWriter::resolveLinks (target);
+
+        if (isLink (file))
+            return failure ("its links lead round in a circle");
+
+        if (keptName == nullptr && file.isDirectory())
+            return failure ("a folder is in the way");
+
+        const auto folder = prepareFolder (target, file);
+
+        if (folder.failed())
+            return folder;
+
+        // The temporary file is deleted by its destructor unless it was moved
+        // into place.
+        juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+        const auto written = writeTemporary (temporary.getFile(), writeContent);
+
+        if (written.failed())
+            return written;
+
+        KeptFile kept;
+
+        if (keptName != nullptr && entryExists (file))
+        {
+            const auto keeping = keepOld (file, *keptName, kept);
+
+            if (keeping.failed())
+                return keeping;
+        }
+
+        if (::rename (pathOf (temporary.getFile()), pathOf (file)) != 0)
+        {
+            const auto error = errno;
+            kept.undo (file);
+            return systemFailure ("the file could not be replaced", error);
+        }
+
+        return juce::Result::ok();
+    }
 }
 
 namespace AtomicFileWriter
 {
     juce::Result write (const juce::File& target, const ContentWriter& writeContent)
     {
-        if (target.isDirectory())
-            return failure ("a folder is in the way");
+        return writeFile (target, writeContent, nullptr);
+    }
 
-        const auto folder = target.getParentDirectory().createDirectory();
+    juce::Result writeKeepingOld (const juce::File& target, const ContentWriter& writeContent, const KeptName& keptName)
+    {
+        return writeFile (target, writeContent, &keptName);
+    }
 
-        if (folder.failed())
-            return failure ("the folder cannot be made: " + folder.getErrorMessage());
+    juce::File resolveLinks (const juce::File& target)
+    {
+        auto file = target;
 
-        // The temporary file is deleted by its destructor unless it was moved
-        // into place.
-        juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-        const auto written = writeTemporary (temporary.getFile(), writeContent);
+        for (int i = 0; i < mostLinksFollowed && isLink (file); ++i)
+            file = linkTarget (file);
 
-        if (written.failed())
-            return written;
-
-        errno = 0;
-
-        if (! temporary.getFile().replaceFileIn (target))
-            return systemFailure ("the file could not be replaced", errno);
-
-        return juce::Result::ok();
+        return file;
     }
 
     juce::Result write (const juce::File& target, const void* data, size_t size)
@@ -104,8 +242,9 @@ namespace AtomicFileWriter
 
     void removeLeftovers (const juce::Array<juce::File>& targets)
     {
-        for (auto& target : targets)
+        for (auto& named : targets)
         {
+            const auto target = resolveLinks (named);
             const auto folder = target.getParentDirectory();
 
             if (! folder.isDirectory())

@@ -56,6 +56,18 @@ namespace
         return bank;
     }
 
+    // The first bytes of the user's copy of a bank, read as readUserBank
+    // reads the whole and refused likewise.
+    juce::MemoryBlock readUserBankHead (const BankGeometry& geometry, const juce::File& file, const HeadIsEnough& isEnough)
+    {
+        auto head = UnreadUserFiles::readHead (file, geometry.largestBankSize(), isEnough).data;
+
+        if (! head.isEmpty())
+            refuseUnlessFramed (geometry, file, head, readUserFileTail (file, bankTagLength));
+
+        return head;
+    }
+
     void loadBankText (int typeCode, ObjBankData& bank)
     {
         if (! BankPreload::take (typeCode, bank))
@@ -88,16 +100,20 @@ juce::MemoryBlock NV3Class::readBankTextHead (int typeCode, int id)
         return ObjBankData::headSettlesRecord (typeCode, head, id);
     };
 
-    const auto file = FileMan::getUserBankFile (typeCode);
-    auto head = UnreadUserFiles::readHead (file, geometry->largestBankSize(), settlesRecord).data;
-
-    if (! head.isEmpty())
-        refuseUnlessFramed (*geometry, file, head, readUserFileTail (file, bankTagLength));
+    auto head = readUserBankHead (*geometry, FileMan::getUserBankFile (typeCode), settlesRecord);
 
     if (head.isEmpty())
         head = FactoryBanks::loadHead (typeCode, settlesRecord);
 
     return head;
+}
+
+void NV3Class::checkUserBankFile (int typeCode)
+{
+    const HeadIsEnough firstPieceIsEnough = [] (const juce::MemoryBlock&) { return true; };
+
+    if (const auto* geometry = BankGeometry::find (typeCode))
+        readUserBankHead (*geometry, FileMan::getUserBankFile (typeCode), firstPieceIsEnough);
 }
 
 void NV3Class::loadBank (int typeCode)

@@ -21,21 +21,38 @@ namespace
     constexpr juce::int64 largestSettingsFileSize = 1 << 20;
     constexpr juce::int64 largestPortsFileSize = 1 << 16;
 
-    juce::Result writeSettingsText (const juce::File& file, const juce::String& text)
+    // The settings file's bytes: the text with its line ends as CR LF.
+    juce::MemoryBlock settingsFileImage (const juce::String& text)
     {
-        return UnreadUserFiles::write (file, [&text] (juce::OutputStream& stream)
-                                       {
-                                           return stream.writeText (text, false, false, "\r\n");
-                                       });
+        juce::MemoryOutputStream image;
+        image.writeText (text, false, false, "\r\n");
+        return image.getMemoryBlock();
     }
 
-    int lastIndexOf (const juce::MemoryBlock& image, juce::uint8 byte)
+    // A file that already holds the image is left alone: writing the same
+    // bytes again could only fail (a read-only folder) and would break a
+    // file the user linked elsewhere for nothing.
+    juce::Result writeIfChanged (const juce::File& file, const juce::MemoryBlock& image, juce::int64 largestSize)
     {
-        for (auto i = (int) image.getSize(); --i >= 0;)
-            if ((juce::uint8) image[i] == byte)
-                return i;
+        const auto present = readUserFile (file, largestSize);
 
-        return -1;
+        if (present.outcome == UserFileRead::Outcome::read && present.data == image)
+            return juce::Result::ok();
+
+        return UnreadUserFiles::write (file, image);
+    }
+
+    // The position of the only such byte in the image; -1 when there is none or more than one.
+    int onlyIndexOf (const juce::MemoryBlock& image, juce::uint8 byte)
+    {
+        const auto* bytes = static_cast<const juce::uint8*> (image.getData());
+        const auto* end = bytes + image.getSize();
+        const auto* found = std::find (bytes, end, byte);
+
+        if (found == end || std::find (found + 1, end, byte) != end)
+            return -1;
+
+        return (int) (found - bytes);
     }
 
     // The window's size is noted at every resize but never read back: that alone
@@ -199,10 +216,11 @@ namespace SettingsFiles
 
     bool readPortNames (const juce::MemoryBlock& image, juce::StringArray& names)
     {
-        const auto inputEnd = lastIndexOf (image, inputNameEnd);
-        const auto outputEnd = lastIndexOf (image, outputNameEnd);
+        const auto inputEnd = onlyIndexOf (image, inputNameEnd);
+        const auto outputEnd = onlyIndexOf (image, outputNameEnd);
+        const auto spareEnd = onlyIndexOf (image, spareNameEnd);
 
-        if (inputEnd < 1 || outputEnd <= inputEnd)
+        if (inputEnd < 1 || outputEnd <= inputEnd || spareEnd <= outputEnd || spareEnd != (int) image.getSize() - 1)
             return false;
 
         const juce::String read[] = { nameFromBytes (image, 0, inputEnd), nameFromBytes (image, inputEnd + 1, outputEnd) };
@@ -227,6 +245,7 @@ juce::File MidiCntrState::getFavoritesFile()  { return FileMan::getUserFile ("Fa
 void MidiCntrState::noteSettingsAtStart()
 {
     settingsAtStart = settingsItems;
+    portNamesAtStart = portNames;
 }
 
 juce::Result MidiCntrState::syncSettingsFile (int mode)
@@ -238,7 +257,13 @@ juce::Result MidiCntrState::syncSettingsFile (int mode)
     {
         juce::StringArray written (settingsItems);
         written.removeRange (SettingsFiles::settingsItemCount, written.size());
-        return writeSettingsText (file, joinSettingsItems (written));
+        return writeIfChanged (file, settingsFileImage (joinSettingsItems (written)), largestSettingsFileSize);
+    };
+
+    const auto writeDefaults = [this, &writeItems]
+    {
+        makeDefaultSettings (settingsItems);
+        return writeItems();
     };
 
     if (mode == 1)
@@ -249,19 +274,17 @@ juce::Result MidiCntrState::syncSettingsFile (int mode)
         return writeItems();
     }
 
-    if (! file.exists())
-    {
-        makeDefaultSettings (settingsItems);
-        return writeItems();
-    }
-
     if (mode != 0)
-        return juce::Result::ok();
+        return file.exists() ? juce::Result::ok() : writeDefaults();
 
     // What cannot be read (a folder, a FIFO, a file far too large, a text
-    // without settings) gives the defaults and is reported, and the file is
-    // kept until the settings change.
+    // without settings, a folder that cannot be entered) gives the defaults
+    // and is reported, and the file is kept until the settings change.
     const auto read = UnreadUserFiles::read (file, largestSettingsFileSize);
+
+    if (read.outcome == UserFileRead::Outcome::missing)
+        return writeDefaults();
+
     auto items = SettingsFiles::parseSettingsItems (
         juce::String::createStringFromData (read.data.getData(), (int) read.data.getSize()));
 
@@ -281,7 +304,7 @@ juce::Result MidiCntrState::syncSettingsFile (int mode)
 
 juce::Result MidiCntrState::savePortsFile()
 {
-    return UnreadUserFiles::write (getPortsFile(), SettingsFiles::makePortsFileImage (portNames));
+    return writeIfChanged (getPortsFile(), SettingsFiles::makePortsFileImage (portNames), largestPortsFileSize);
 }
 
 juce::Result MidiCntrState::syncPortsFile (int mode)
@@ -291,23 +314,29 @@ juce::Result MidiCntrState::syncPortsFile (int mode)
 
     const auto file = getPortsFile();
 
-    if (! file.exists())
-        return savePortsFile();
-
     if (mode == 1)
+    {
+        // Only ports the user chose replace a file that could not be read.
+        if (UnreadUserFiles::contains (file) && portNames == portNamesAtStart)
+            return juce::Result::ok();
+
         return savePortsFile();
+    }
 
     if (mode != 0)
-        return juce::Result::ok();
+        return file.exists() ? juce::Result::ok() : savePortsFile();
 
     const auto read = UnreadUserFiles::read (file, largestPortsFileSize);
 
-    // A file that was read but is too short to hold names is written anew;
-    // one that could not be read is kept.
+    if (read.outcome == UserFileRead::Outcome::missing)
+        return savePortsFile();
+
+    // One that could not be read is kept.
     if (read.outcome != UserFileRead::Outcome::read)
         return juce::Result::ok();
 
-    // A short file is written anew by its own rule, not moved aside.
+    // A file that was read but is too short to hold names is written anew by
+    // its own rule, not moved aside.
     if (read.data.getSize() < 3)
     {
         const auto saved = AtomicFileWriter::write (file, SettingsFiles::makePortsFileImage (portNames));
@@ -318,7 +347,8 @@ juce::Result MidiCntrState::syncPortsFile (int mode)
         return saved;
     }
 
-    // Names without their separators are no ports file: it is kept.
+    // Anything but three names, each closed by its separator (a file cut
+    // short, one written twice over), is no ports file: it is kept.
     if (! SettingsFiles::readPortNames (read.data, portNames))
         UnreadUserFiles::note (file, { UserFileRead::Outcome::unreadable, {} });
 

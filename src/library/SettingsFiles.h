@@ -21,7 +21,8 @@ namespace SettingsFiles
 
     // Reads the input and output names of a ports file image into names (set in
     // place, appended when the list is shorter). False, leaving names alone,
-    // when the image lacks either separator or has them the wrong way round.
+    // unless the image is as written: a name that is not empty, then two
+    // more, each closed by its own separator, which appears nowhere else.
     bool readPortNames (const juce::MemoryBlock& image, juce::StringArray& names);
 }
 

@@ -1,8 +1,5 @@
 #include "library/UnreadUserFiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <mutex>
 
 namespace
@@ -19,20 +16,6 @@ namespace
     {
         static Registry registry;
         return registry;
-    }
-
-    juce::Result moveAside (const juce::File& file)
-    {
-        const auto aside = UnreadUserFiles::getSetAsideFile (file);
-        const auto from = file.getFullPathName().toRawUTF8();
-        const auto to = aside.getFullPathName().toRawUTF8();
-
-        // A rename replaces an older file in one step; a folder in the way of
-        // the file is only moved where nothing but a file stands.
-        if (std::rename (from, to) != 0 && ! (aside.existsAsFile() && aside.deleteFile() && std::rename (from, to) == 0))
-            return juce::Result::fail ("could not be moved aside (" + juce::String (std::strerror (errno)) + ")");
-
-        return juce::Result::ok();
     }
 }
 
@@ -146,22 +129,17 @@ namespace UnreadUserFiles
         return lines.joinIntoString ("\n");
     }
 
-    juce::File getSetAsideFile (const juce::File& file)
+    juce::File getSetAsideFile (const juce::File& file, int number)
     {
-        return file.getSiblingFile (file.getFileName() + ".unreadable");
+        const auto suffix = number <= 1 ? juce::String (".unreadable") : ".unreadable-" + juce::String (number);
+        return file.getSiblingFile (file.getFileName() + suffix);
     }
 
     juce::Result write (const juce::File& file, const AtomicFileWriter::ContentWriter& writeContent)
     {
-        if (contains (file) && file.exists())
-        {
-            const auto moved = moveAside (file);
-
-            if (moved.failed())
-                return moved;
-        }
-
-        const auto written = AtomicFileWriter::write (file, writeContent);
+        const auto written = contains (file)
+                                 ? AtomicFileWriter::writeKeepingOld (file, writeContent, getSetAsideFile)
+                                 : AtomicFileWriter::write (file, writeContent);
 
         if (written.wasOk())
             forget (file);

@@ -6,7 +6,7 @@
 // The user files that start-up found but could not read. The readers note
 // each outcome here (from any thread); the start-up message lists the files,
 // and the writer at quit leaves such a file alone unless its content was
-// changed, and then moves it aside before writing.
+// changed, and then moves it aside as it writes.
 namespace UnreadUserFiles
 {
     // Adds the file when it was found but not read, or read empty; drops it
@@ -38,13 +38,15 @@ namespace UnreadUserFiles
     // The start-up message for the files listed; empty when there are none.
     juce::String describe (const juce::Array<juce::File>& files);
 
-    // The name a file that could not be read is moved aside to.
-    juce::File getSetAsideFile (const juce::File& file);
+    // The name a file that could not be read is moved aside to: number 1 is
+    // "<name>.unreadable", a later one "<name>.unreadable-<number>".
+    juce::File getSetAsideFile (const juce::File& file, int number = 1);
 
-    // Every write of a user file goes through here: a file noted as unread
-    // is first moved aside (replacing an older one), so that other bytes
-    // never take its place unseen; once written, the file is read again
-    // and no longer noted.
+    // Every write of a user file goes through here. A file noted as unread
+    // is moved aside to the first free set-aside name, never over an older
+    // one, and only once its new content is complete, so that other bytes
+    // never take its place unseen and a failed write leaves it where it
+    // was. Once written, the file is no longer noted.
     juce::Result write (const juce::File& file, const AtomicFileWriter::ContentWriter& writeContent);
     juce::Result write (const juce::File& file, const juce::MemoryBlock& content);
 }

@@ -9,8 +9,17 @@ namespace
 {
     bool needsWriting (const ObjBankData& bank, const juce::File& file)
     {
-        // A bank still deferred has not changed: it is read only when its file is missing.
-        return (bank.changedSinceWritten() || ! file.exists()) && ! bank.getText().isEmpty();
+        if (bank.changedSinceWritten())
+            return ! bank.getText().isEmpty();
+
+        // A bank still deferred has not changed: it is read only when its file
+        // seems missing. A file that could not be read (one in a folder that
+        // cannot be entered seems missing too) is kept while its bank is unchanged.
+        if (file.exists())
+            return false;
+
+        const auto& text = bank.getText();
+        return ! UnreadUserFiles::contains (file) && ! text.isEmpty();
     }
 
     juce::Result writeBank (ObjBankData& bank, const juce::File& file)

@@ -14,6 +14,9 @@ namespace
     // program (a chain is read past its record's end, so the whole bank); of
     // the program bank only program 1 and of the setup bank only setup 1.
     constexpr int firstScreenBankTypeCodes[] { 156 };
+
+    // The kinds whose user files are never loaded, only kept and checked.
+    constexpr int keptBankTypeCodes[] { 112, 149 };
     constexpr BankPreload::RecordWanted startupSetup { 155, 1 }, startupProgram { 138, 1 };
 
     // Set by startReadingStartupBanks, taken by the next model built.
@@ -117,6 +120,9 @@ void MidiCntrState::loadStartupBanks()
         else
             store.loadBank (typeCode);
     }
+
+    for (auto typeCode : keptBankTypeCodes)
+        NV3Class::checkUserBankFile (typeCode);
 }
 
 // Setup 1 as the setup bank holds it; read ahead, the bank itself is not

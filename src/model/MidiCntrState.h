@@ -63,14 +63,18 @@ public:
     PlugBank plugBank;  // the 64 arrangement slots
 
     // Mode 0 reads the settings file into settingsItems (55 items), mode 1 writes them.
-    // The result is that of a write, when one was made. A settings file that
-    // could not be read is kept while the items are as start-up left them.
+    // The result is that of a write, when one was made. A file that already
+    // holds those bytes is not written again; one that could not be read is
+    // kept while the items are as start-up left them.
     juce::Result syncSettingsFile (int mode);
-    // Keeps the items as start-up leaves them, to tell later whether they changed.
+    // Keeps the items and port names as start-up leaves them, to tell later
+    // whether they changed.
     void noteSettingsAtStart();
-    // Mode 0 reads the MIDI-ports file into portNames, mode 1 writes it.
+    // Mode 0 reads the MIDI-ports file into portNames, mode 1 writes it. A
+    // ports file that could not be read is kept while the names are as
+    // start-up left them.
     juce::Result syncPortsFile (int mode);
-    // Writes the ports file from portNames.
+    // Writes the ports file from portNames, unless it holds those bytes already.
     juce::Result savePortsFile();
     // Position 1.. opens that input (output) of the system's list; 0 chooses none.
     void selectInputPort (int position);
@@ -94,6 +98,7 @@ public:
     juce::StringArray settingsItems;  // 55 from the file, then 32 more "0": 87
     juce::StringArray settingsAtStart;
     juce::StringArray portNames;      // input, output, spare; "NONE" for none
+    juce::StringArray portNamesAtStart;
     juce::MemoryBlock favorites;      // empty until first used
 
     //==============================================================================

@@ -58,6 +58,11 @@ public:
     // outcome: the record and its measures are then those of the whole text.
     static juce::MemoryBlock readBankTextHead (int typeCode, int id);
 
+    // Reads the user's copy of a bank that is never loaded, only kept, to
+    // tell whether it could be: a file that could not is noted as readBankText
+    // notes it.
+    static void checkUserBankFile (int typeCode);
+
     juce::Array<int> channelNumbers;
     juce::OwnedArray<ObjProgramEditClass> programEdits;
     FIFO_Class* transfer = nullptr; // the transfer receiver

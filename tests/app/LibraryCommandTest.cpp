@@ -4,11 +4,12 @@
 #include "app/ShellFixture.h"
 #include "library/FileDialogBox.h"
 #include "library/FileMan.h"
-#include "library/UnreadUserFiles.h"
 #include "support/MessageLoop.h"
 #include "support/ModalLoopScript.h"
 #include "widgets/OrbBut.h"
 #include "support/RealDisplay.h"
+
+#include <unistd.h>
 
 namespace
 {
@@ -57,7 +58,8 @@ TEST_F (MainCompWindows, LibraryCommandOpensOneManagerWindowThatItsCloseRequestD
 }
 
 // A save the user asked for that fails names its file in a message box over
-// the main component; the folder in the way stays as it was.
+// the main component; what stood in the way (a folder, a link into a folder
+// that is not there) stays as it was.
 TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
 {
     struct Case
@@ -65,6 +67,7 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
         const char* name;
         juce::File file;
         std::function<void()> save;
+        bool linkIntoNothing;   // else a folder in the file's place
     };
 
     const auto libraryDone = [this]
@@ -75,10 +78,6 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
         content->libButtonClicked (content->getTabButton (Lib_Manager_Comp::libraryTabId), Lib_Manager_Comp::libraryTabId);
         ASSERT_NE (content->getLibraryPanel(), nullptr);
 
-        // The folder reads as a damaged library, kept while the list is as
-        // opened: a change makes it move aside, which the folder behind
-        // that name stops.
-        ASSERT_TRUE (UnreadUserFiles::getSetAsideFile (Lib_Manager_Comp::getLibraryFile()).getChildFile ("inside").create().wasOk());
         content->getLibraryPanel()->getLibrary().addEntry ("Added", {});
         content->libButtonClicked (content->getTabButton (Lib_Manager_Comp::doneId), Lib_Manager_Comp::doneId);
         EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return main->libraryManagerWindow == nullptr; }));
@@ -90,15 +89,23 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
     };
 
     const Case cases[] = {
-        { "library DONE", Lib_Manager_Comp::getLibraryFile(), libraryDone },
-        { "MIDI page OK", MidiCntrState::getPortsFile(), midiPageOk },
+        { "library DONE", Lib_Manager_Comp::getLibraryFile(), libraryDone, true },
+        { "MIDI page OK", MidiCntrState::getPortsFile(), midiPageOk, false },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         c.file.deleteRecursively();
-        ASSERT_TRUE (c.file.getChildFile ("inside").create().wasOk());
+
+        if (c.linkIntoNothing)
+        {
+            ASSERT_EQ (symlink ("../missing/file", c.file.getFullPathName().toRawUTF8()), 0);
+        }
+        else
+        {
+            ASSERT_TRUE (c.file.getChildFile ("inside").create().wasOk());
+        }
 
         c.save();
 
@@ -106,7 +113,7 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
         ASSERT_NE (box, nullptr);
         EXPECT_TRUE (box->message.startsWith ("\"" + c.file.getFileName() + "\" could not be saved")) << box->message;
         EXPECT_EQ (box->getParentComponent(), main.get());
-        EXPECT_TRUE (c.file.getChildFile ("inside").existsAsFile());
+        EXPECT_TRUE (c.linkIntoNothing ? c.file.isSymbolicLink() : c.file.getChildFile ("inside").existsAsFile());
 
         main->notice.close();
     }

@@ -81,15 +81,18 @@ TEST_F (ProcessorTest, WithoutBankFileTheFactoryArrangementsFillTheSlots)
     EXPECT_FALSE (ZephynAudioProcessor::getArrangementBankFile().exists());
 }
 
-TEST_F (ProcessorTest, AnyBankFileIsUsedWhateverItsSize)
+// A file of a whole bank's size is used whatever its header; any other size
+// gives the factory fill of 64 slots.
+TEST_F (ProcessorTest, OnlyABankFileOfAWholeBanksSizeIsUsed)
 {
-    struct Case { int slots; int extraBytes; size_t expectedSize; };
+    struct Case { int slots; int extraBytes; bool used; };
     const Case cases[] = {
-        { 64, 0, 19200 },  // any header at all
-        { 1, 0, 300 },
-        { 0, 0, 0 },       // only the header: no slots, no factory fill
-        { 0, -27, 0 },     // an empty file
-        { 65, 0, 19500 },
+        { 64, 0, true },  // any header at all
+        { 1, 0, false },
+        { 0, 0, false },  // only the header
+        { 0, -27, false }, // an empty file
+        { 65, 0, false },
+        { 64, -1, false },
     };
 
     for (auto& c : cases)
@@ -99,9 +102,10 @@ TEST_F (ProcessorTest, AnyBankFileIsUsedWhateverItsSize)
         chunk.setSize ((size_t) ((int) chunk.getSize() + c.extraBytes));
         writeBankFile (chunk);
         processor.loadArrangementBank();
-        EXPECT_EQ (records.getSize(), c.expectedSize) << c.slots;
+        ASSERT_EQ (records.getSize(), 19200u) << c.slots;
+        EXPECT_EQ (processor.model.plugBank.getSlotRecord (3) == FactoryPresets::getRecord (3), ! c.used) << c.slots;
 
-        if (c.slots > 0)
+        if (c.used)
             EXPECT_EQ ((int) records[0], 1);
     }
 }

@@ -2,6 +2,7 @@
 #include "app/ShellFixture.h"
 #include "fixtures/ExpectedFactoryArrangements.h"
 #include "library/PlugBank.h"
+#include "library/UnreadUserFiles.h"
 
 namespace
 {
@@ -101,38 +102,48 @@ TEST_F (StartupTest, AFolderInPlaceOfTheFileCountsAsNoFile)
     expectRecord (records, 0, "Starters", slots[0].programs, factoryTail);
 }
 
-TEST_F (StartupTest, AnExistingFileIsUsedWhateverItHoldsAndCompletedTo64Slots)
+// A file of a whole bank's size is used whatever its header holds; any other
+// (cut short, longer, a header alone, shorter than a header) is told and kept,
+// and the slots are filled as without a file.
+TEST_F (StartupTest, OnlyAFileOfAWholeBanksSizeIsUsed)
 {
     struct Case
     {
         const char* name;
         int recordBytes;
-        size_t expectedSize;
-        int wholeSlotsFromFile;
+        bool used;
     };
 
     const Case cases[] = {
-        { "full file with a junk header", 19200, 19200, 64 },
-        { "longer file stays as read", 19300, 19300, 64 },
-        { "two whole slots and a cut third", 650, 19200, 2 },
-        { "header only", 0, 19200, 0 },
+        { "full file with a junk header", 19200, true },
+        { "longer file", 19300, false },
+        { "two whole slots and a cut third", 650, false },
+        { "header only", 0, false },
+        { "shorter than a header", -22, false },
     };
+
+    const auto withoutFile = fillFromFile (nullptr);
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        const auto file = bankFileOf (c.recordBytes);
+        auto file = bankFileOf (juce::jmax (0, c.recordBytes));
+        file.setSize ((size_t) juce::jmin ((int) file.getSize(), 27 + c.recordBytes));
+        UnreadUserFiles::clear();
         const auto records = fillFromFile (&file);
 
-        ASSERT_EQ (records.getSize(), c.expectedSize);
-        const auto fromFile = (size_t) c.wholeSlotsFromFile * PlugBank::recordSize;
-        EXPECT_EQ (memcmp (records.getData(), static_cast<const char*> (file.getData()) + 27, fromFile), 0);
-        expectEmptySlots (records, c.wholeSlotsFromFile);
+        EXPECT_EQ (UnreadUserFiles::contains (ZephynAudioProcessor::getArrangementBankFile()), ! c.used);
+
+        if (c.used)
+        {
+            ASSERT_EQ (records.getSize(), 19200u);
+            EXPECT_EQ (memcmp (records.getData(), static_cast<const char*> (file.getData()) + 27, 19200), 0);
+        }
+        else
+        {
+            EXPECT_EQ (records, withoutFile);
+        }
     }
 
-    // A file shorter than its header still counts as a file: no factory presets.
-    const juce::MemoryBlock stub ("V53xx", 5);
-    const auto records = fillFromFile (&stub);
-    ASSERT_EQ (records.getSize(), 19200u);
-    expectEmptySlots (records, 0);
+    UnreadUserFiles::clear();
 }

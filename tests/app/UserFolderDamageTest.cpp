@@ -33,8 +33,10 @@ namespace
         favourites = 1 << 3,
         arrangementBank = 1 << 4,
         library = 1 << 5,
+        songBank = 1 << 6,
+        algorithmBank = 1 << 7,
         none = 0,
-        allStartupFiles = programBank | settings | ports | favourites | arrangementBank,
+        allStartupFiles = programBank | settings | ports | favourites | arrangementBank | songBank | algorithmBank,
         allFiles = allStartupFiles | library
     };
 
@@ -59,10 +61,15 @@ namespace
         return bank;
     }
 
+    // The defaults as a run leaves them (the panel marker and its values, the
+    // keyboard on channel 1), so that a run that changes nothing has nothing to write.
     juce::MemoryBlock goodSettings()
     {
         juce::StringArray items;
         makeDefaultSettings (items);
+        items.set (10, "333");
+        items.set (17, "402");
+        items.set (42, "1");
         return textBytes (joinSettingsItems (items));
     }
 
@@ -79,6 +86,8 @@ namespace
             { arrangementBank, ZephynAudioProcessor::getArrangementBankFile(), goodArrangementBank() },
             { library, Lib_Manager_Comp::getLibraryFile(),
               ArrangementLibraryFile::encode ({ textBytes ("first entry"), textBytes ("second entry") }) },
+            { songBank, FileMan::getUserSongBankFile(), FactoryBanks::load (112) },
+            { algorithmBank, FileMan::getUserAlgorithmBankFile(), FactoryBanks::load (149) },
         };
     }
 
@@ -132,13 +141,18 @@ namespace
         writeBytes (f.file, f.goodContent.getData(), f.goodContent.getSize() / 2);
     };
 
-    const Damage randomMegabyte = [] (const UserFile& f)
+    Damage randomMegabyteOf (juce::int64 seed)
     {
-        juce::MemoryBlock noise (1000000);
-        juce::Random random (33);
-        random.fillBitsRandomly (noise.getData(), noise.getSize());
-        writeBytes (f.file, noise.getData(), noise.getSize());
-    };
+        return [seed] (const UserFile& f)
+        {
+            juce::MemoryBlock noise (1000000);
+            juce::Random random (seed);
+            random.fillBitsRandomly (noise.getData(), noise.getSize());
+            writeBytes (f.file, noise.getData(), noise.getSize());
+        };
+    }
+
+    const Damage randomMegabyte = randomMegabyteOf (33);
 
     const Damage sparseOverEveryBound = [] (const UserFile& f)
     {
@@ -181,6 +195,9 @@ namespace
 
         change (processor, libraryList);
 
+        // The MIDI page's OK, as after a look at the page.
+        processor.model.syncPortsFile (1);
+
         if (libraryList.shouldWriteOnClose())
             libraryList.saveLibraryFile (libraryList.getLibraryFile());
 
@@ -212,14 +229,16 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
 
     // Half a settings file still holds whole items: it is read, and written
     // at quit as ever. Half a bank lacks its end, half a library its last
-    // entry's bytes: neither is read.
+    // entry's bytes, half an arrangement bank its last records: none is read.
+    // Good files that nothing changed are not written again.
     const Case cases[] = {
-        { "0 bytes", emptyFile, programBank | settings | favourites | library, ports, true },
-        { "half", halfFile, programBank | ports | favourites | library, settings, true },
-        { "1 MB random", randomMegabyte, programBank | settings | ports | favourites | library, none, true },
+        { "0 bytes", emptyFile, allFiles & ~ports, ports, true },
+        { "half", halfFile, allFiles & ~settings, settings, true },
+        { "1 MB random", randomMegabyte, allFiles, none, true },
         { "sparse, larger than any bound", sparseOverEveryBound, allFiles, none, true },
         { "FIFO", fifo, allFiles, none, true },
         { "folder", folder, allFiles, none, true },
+        { "good", goodFile, none, none, false },
     };
 
     for (const auto& c : cases)
@@ -253,8 +272,8 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
         }
 
         EXPECT_TRUE (run.bankWriteFailures.isEmpty()) << run.bankWriteFailures.joinIntoString ("\n");
-        EXPECT_TRUE (UnreadUserFiles::describe (run.listed)
-                         .endsWith ("\nThe factory data is used in their place; the files are kept."));
+        EXPECT_EQ (UnreadUserFiles::describe (run.listed).endsWith ("\nThe factory data is used in their place; the files are kept."),
+                   c.listed != none);
 
         if (c.libraryShowsDefault)
         {
@@ -264,7 +283,8 @@ TEST (UserFolderDamageTest, StartUpReadsWhatItCanListsTheRestAndQuitKeepsEveryFi
 }
 
 // A listed file whose content the user changes is moved aside as
-// "<name>.unreadable" before the new content is written, and only once.
+// "<name>.unreadable" as the new content is written, and only once; a later
+// damaged file takes the next free name, "<name>.unreadable-2".
 TEST (UserFolderDamageTest, AChangedUnreadFileIsMovedAsideOnceThenWritten)
 {
     struct Case
@@ -315,30 +335,60 @@ TEST (UserFolderDamageTest, AChangedUnreadFileIsMovedAsideOnceThenWritten)
         const auto second = startAndQuit (c.change);
         EXPECT_FALSE (second.listed.contains (f.file));
         EXPECT_EQ (stateOf (aside).bytes, damaged.bytes);
+
+        // Damaged once more and changed: the new damage takes the next name.
+        randomMegabyteOf (34) (f);
+        const auto damagedAgain = stateOf (f.file);
+        const auto third = startAndQuit (c.change);
+        EXPECT_TRUE (third.listed.contains (f.file));
+        EXPECT_EQ (stateOf (aside).bytes, damaged.bytes);
+        EXPECT_EQ (stateOf (UnreadUserFiles::getSetAsideFile (f.file, 2)).bytes, damagedAgain.bytes);
     }
 }
 
-TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitAndNothingIsListed)
+// A user folder that cannot take files is reported at quit, with nothing
+// listed. One that cannot be entered has every file start-up reads listed,
+// and quit, with nothing changed, writes none of them and fails on none.
+TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitOneThatCannotBeEnteredAtStartUp)
 {
     struct Case
     {
         const char* name;
         std::function<void()> spoil;
+        bool cannotBeEntered;
     };
 
-    const auto readOnly = []
+    const auto folderPath = [] { return FileMan::getUserFolder().getFullPathName(); };
+    const auto readOnly = [folderPath]
     {
         ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
         goodFile (userFiles().front());
-        ASSERT_EQ (chmod (FileMan::getUserFolder().getFullPathName().toRawUTF8(), 0555), 0);
+        ASSERT_EQ (chmod (folderPath().toRawUTF8(), 0555), 0);
     };
     const auto regularFile = [] { ASSERT_TRUE (FileMan::getUserFolder().replaceWithText ("not a folder")); };
+    const auto linkToItself = [folderPath]
+    {
+        ASSERT_EQ (symlink (FileMan::getUserFolder().getFileName().toRawUTF8(), folderPath().toRawUTF8()), 0);
+    };
+    const auto noPermissions = [folderPath]
+    {
+        ASSERT_TRUE (FileMan::getUserFolder().createDirectory().wasOk());
 
-    std::vector<Case> cases { { "user folder is a regular file", regularFile } };
+        for (const auto& f : userFiles())
+            goodFile (f);
 
-    // The superuser writes into any folder.
+        ASSERT_EQ (chmod (folderPath().toRawUTF8(), 0), 0);
+    };
+
+    std::vector<Case> cases { { "user folder is a regular file", regularFile, false },
+                              { "user folder is a link to itself", linkToItself, true } };
+
+    // The superuser writes into and enters any folder.
     if (geteuid() != 0)
-        cases.push_back ({ "user folder is read-only", readOnly });
+    {
+        cases.push_back ({ "user folder is read-only", readOnly, false });
+        cases.push_back ({ "user folder has no permissions", noPermissions, true });
+    }
 
     for (const auto& c : cases)
     {
@@ -348,11 +398,23 @@ TEST (UserFolderDamageTest, AFolderThatCannotTakeFilesIsReportedAtQuitAndNothing
         c.spoil();
 
         const auto run = startAndQuit();
-        EXPECT_TRUE (run.listed.isEmpty());
-        EXPECT_TRUE (UnreadUserFiles::describe (run.listed).isEmpty()) << "no message";
-        EXPECT_TRUE (run.bankWriteFailures.joinIntoString ("\n").contains (FileMan::getUserMultiBankFile().getFullPathName()))
-            << run.bankWriteFailures.joinIntoString ("\n");
+        chmod (folderPath().toRawUTF8(), 0755);
+        const auto failures = run.bankWriteFailures.joinIntoString ("\n");
 
-        chmod (FileMan::getUserFolder().getFullPathName().toRawUTF8(), 0755);
+        if (c.cannotBeEntered)
+        {
+            for (const auto& f : userFiles())
+            {
+                EXPECT_TRUE (run.listed.contains (f.file)) << f.file.getFileName();
+            }
+
+            EXPECT_TRUE (failures.isEmpty()) << failures;
+        }
+        else
+        {
+            EXPECT_TRUE (run.listed.isEmpty());
+            EXPECT_TRUE (UnreadUserFiles::describe (run.listed).isEmpty()) << "no message";
+            EXPECT_TRUE (failures.contains (FileMan::getUserMultiBankFile().getFullPathName())) << failures;
+        }
     }
 }

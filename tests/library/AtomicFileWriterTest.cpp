@@ -3,11 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <unistd.h>
+
 namespace
 {
     juce::MemoryBlock textBlock (const char* text)
     {
         return juce::MemoryBlock (text, strlen (text));
+    }
+
+    std::string readlink (const juce::File& link)
+    {
+        char buffer[PATH_MAX];
+        const auto length = ::readlink (link.getFullPathName().toRawUTF8(), buffer, sizeof (buffer));
+        return length > 0 ? std::string (buffer, (size_t) length) : std::string();
     }
 }
 
@@ -102,4 +113,55 @@ TEST (AtomicFileWriterTest, LeftoverTemporariesOfTheTargetsAreRemovedAndNothingE
         EXPECT_EQ (folder.getChildFile (c.name).exists(), ! c.removed) << c.name;
 
     EXPECT_TRUE (elsewhere.exists()) << "only beside the targets";
+}
+
+// A user file may be a symbolic link to where the user keeps it: the write
+// goes to the file the link leads to, and the link stays a link.
+TEST (AtomicFileWriterTest, ALinkIsWrittenThroughAndStaysALink)
+{
+    struct Case
+    {
+        const char* name;
+        const char* linkTarget;     // relative to the user folder
+        bool targetExists;
+        bool written;
+    };
+
+    const Case cases[] = {
+        { "to a file elsewhere", "../elsewhere/kept.dat", true, true },
+        { "to a link to a file elsewhere", "second-link", true, true },
+        { "dangling, its folder there", "../elsewhere/kept.dat", false, true },
+        { "dangling, its folder missing", "../missing/kept.dat", false, false },
+        { "round in a circle", "a.dat", false, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TempHome home;
+        const auto folder = home.getUserFolder();
+        const auto target = folder.getChildFile ("a.dat");
+        const auto elsewhere = folder.getSiblingFile ("elsewhere").getChildFile ("kept.dat");
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+        ASSERT_TRUE (elsewhere.getParentDirectory().createDirectory().wasOk());
+        ASSERT_EQ (symlink ("../elsewhere/kept.dat", folder.getChildFile ("second-link").getFullPathName().toRawUTF8()), 0);
+        ASSERT_EQ (symlink (c.linkTarget, target.getFullPathName().toRawUTF8()), 0);
+
+        if (c.targetExists)
+        {
+            ASSERT_TRUE (elsewhere.replaceWithText ("old"));
+        }
+
+        EXPECT_EQ (AtomicFileWriter::write (target, textBlock ("new")).wasOk(), c.written);
+        EXPECT_TRUE (target.isSymbolicLink());
+        EXPECT_EQ (juce::String (readlink (target).c_str()), c.linkTarget);
+
+        if (c.written)
+        {
+            EXPECT_EQ (elsewhere.loadFileAsString(), "new");
+        }
+
+        EXPECT_EQ (elsewhere.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*temp*").size(), 0);
+        EXPECT_FALSE (folder.getSiblingFile ("missing").exists());
+    }
 }

@@ -179,22 +179,28 @@ TEST_F (ModelFilesTest, WritingWithoutFileKeepsTheItems)
 }
 
 //==============================================================================
-TEST (PortsImageTest, NamesAreSlicedAtTheLastSeparators)
+// Only an image as written reads: three names, each closed by its own
+// separator, which appears nowhere else.
+TEST (PortsImageTest, OnlyThreeNamesEachClosedByItsSeparatorRead)
 {
+    const auto whole = join ({ textBytes ("A"), bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }), textBytes ("NONE"), bytesOf ({ 0x11 }) });
+
     struct Case { juce::MemoryBlock image; bool read; juce::StringArray names; };
     const Case cases[] = {
-        { join ({ textBytes ("A"), bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }), textBytes ("NONE"), bytesOf ({ 0x11 }) }),
-          true, { "A", "B", "old" } },
-        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x10 }) }), true, { "In", "", "old" } },
-        { join ({ textBytes ("x"), bytesOf ({ 0x0f }), textBytes ("y"), bytesOf ({ 0x0f }), textBytes ("z"), bytesOf ({ 0x10 }) }),
-          true, { juce::String ("x") + juce::String::charToString (0x0f) + "y", "z", "old" } },
-        { join ({ textBytes ("Caf\xc3\xa9"), bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }) }),
+        { whole, true, { "A", "B", "old" } },
+        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x10, 0x11 }) }), true, { "In", "", "old" } },
+        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x10 }) }), false, { "a", "b", "old" } },
+        { join ({ textBytes ("A"), bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }), textBytes ("NO") }), false, { "a", "b", "old" } },
+        { join ({ whole, whole }), false, { "a", "b", "old" } },
+        { join ({ textBytes ("x"), bytesOf ({ 0x0f }), textBytes ("y"), bytesOf ({ 0x0f }), textBytes ("z"), bytesOf ({ 0x10, 0x11 }) }),
+          false, { "a", "b", "old" } },
+        { join ({ textBytes ("Caf\xc3\xa9"), bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10, 0x11 }) }),
           true, { juce::String::fromUTF8 ("Caf\xc3\xa9"), "B", "old" } },
         { join ({ bytesOf ({ 0x0f }), textBytes ("B"), bytesOf ({ 0x10 }) }), false, { "a", "b", "old" } },
         { join ({ textBytes ("A"), bytesOf ({ 0x10 }), textBytes ("B"), bytesOf ({ 0x0f }) }), false, { "a", "b", "old" } },
         { textBytes ("no separators"), false, { "a", "b", "old" } },
         // Bytes that are no UTF-8 (a fuzzer's find) read as one character each.
-        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x94, 0xff }), textBytes ("Out"), bytesOf ({ 0x10 }) }),
+        { join ({ textBytes ("In"), bytesOf ({ 0x0f, 0x94, 0xff }), textBytes ("Out"), bytesOf ({ 0x10, 0x11 }) }),
           true, { "In", juce::String::charToString (0x94) + juce::String::charToString (0xff) + "Out", "old" } },
     };
 

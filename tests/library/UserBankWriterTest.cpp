@@ -86,7 +86,8 @@ TEST (UserBankWriterTest, EmptyHoldersLeaveUserFilesAndFoldersAlone)
 
 // Which banks quit writes, for each state of the user file found at start-up
 // and whether the bank changed in the run. A file that could not be read is
-// kept while its bank is unchanged and moved aside, once, when it changed.
+// kept while its bank is unchanged and moved aside, once, when it changed: to
+// the first set-aside name that is free, never over an older one.
 TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsideFirst)
 {
     enum class Found { goodFile, nothing, emptyFile, folder, fifo, sparseOverBound };
@@ -119,7 +120,8 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
         SCOPED_TRACE (c.name);
         TempHome home;
         const auto file = FileMan::getUserKeyMapBankFile();
-        const auto aside = UnreadUserFiles::getSetAsideFile (file);
+        const auto older = UnreadUserFiles::getSetAsideFile (file);
+        const auto aside = UnreadUserFiles::getSetAsideFile (file, c.olderAsideExists ? 2 : 1);
         const auto path = file.getFullPathName().toRawUTF8();
         ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
 
@@ -139,7 +141,7 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
         }
 
         if (c.olderAsideExists)
-            writeText (aside, "older");
+            writeText (older, "older");
 
         const auto found = stateOf (file);
 
@@ -163,7 +165,7 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
 
         switch (c.aside)
         {
-            case Aside::none:      EXPECT_EQ (aside.exists(), c.olderAsideExists); break;
+            case Aside::none:      EXPECT_FALSE (aside.exists()); break;
             case Aside::emptyFile: EXPECT_TRUE (aside.existsAsFile() && aside.getSize() == 0); break;
             case Aside::folder:    EXPECT_TRUE (aside.getChildFile ("inside").existsAsFile()); break;
             case Aside::fifo:
@@ -172,6 +174,11 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
                 EXPECT_TRUE (lstat (aside.getFullPathName().toRawUTF8(), &info) == 0 && S_ISFIFO (info.st_mode));
                 break;
             }
+        }
+
+        if (c.olderAsideExists)
+        {
+            EXPECT_EQ (older.loadFileAsString(), "older");
         }
 
         // Once written, the bank is not written again until it changes again.
@@ -184,20 +191,21 @@ TEST (UserBankWriterTest, OnlyBanksThatNeedItAreWrittenAndUnreadFilesAreMovedAsi
 TEST (UserBankWriterTest, WritesThatFailAreReportedOneLineEachAndTheRestGoOn)
 {
     TempHome home;
-    ASSERT_TRUE (FileMan::getUserProgramBankFile().getChildFile ("inside").create().wasOk());
+    const auto programs = FileMan::getUserProgramBankFile();
+    ASSERT_TRUE (programs.getParentDirectory().createDirectory().wasOk());
+
+    // A link into a folder that is not there: its file cannot be made.
+    ASSERT_EQ (symlink ("../missing/programs.dat", programs.getFullPathName().toRawUTF8()), 0);
 
     NV3Class store;
     store.loadBank (138);
     store.loadBank (133);
     store.programBank->bank.replaceRecord (1, fixtures::makeNamedBody ("Changed", 400), nullptr, 0);
 
-    // The program bank's folder is moved aside; block the way there too.
-    ASSERT_TRUE (UnreadUserFiles::getSetAsideFile (FileMan::getUserProgramBankFile()).getChildFile ("x").create().wasOk());
-
     const auto failures = UserBankWriter::writeChanged (store);
     ASSERT_EQ (failures.size(), 1);
     const auto line = AtomicFileWriter::describeFailure (failures[0].file, juce::Result::fail (failures[0].reason));
-    EXPECT_TRUE (line.startsWith (FileMan::getUserProgramBankFile().getFullPathName() + ": ")) << line;
-    EXPECT_TRUE (FileMan::getUserProgramBankFile().getChildFile ("inside").existsAsFile());
+    EXPECT_TRUE (line.startsWith (programs.getFullPathName() + ": ")) << line;
+    EXPECT_TRUE (programs.isSymbolicLink());
     EXPECT_EQ (readAll (FileMan::getUserKeyMapBankFile()), store.keyMapBank.bank.data);
 }
