@@ -9,6 +9,8 @@ namespace
     constexpr int buttonRowWidth = 180;   // both buttons with the gap between them
     constexpr int buttonsBelowText = 46;
     constexpr int textHeight = 30;
+    constexpr int topMargin = 8;
+    constexpr float fontHeight = 18.0f;
 }
 
 Message_Box::Message_Box (const juce::String& text, int contextNumber, int width, int height)
@@ -47,14 +49,25 @@ void Message_Box::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xdd000000));
     g.setColour (juce::Colours::white);
-    g.setFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 18.0f, juce::Font::plain));
 
-    // A message of several lines grows upwards: its last line stays just above the buttons.
     const auto lines = juce::StringArray::fromLines (message);
-    const int top = textY - (lines.size() - 1) * textHeight;
+    const auto area = getTextArea();
+    const int lineHeight = area.getHeight() / juce::jmax (1, lines.size());
+    g.setFont (juce::Font (juce::Font::getDefaultSansSerifFontName(),
+                           juce::jmin (fontHeight, (float) lineHeight * 0.8f), juce::Font::plain));
 
     for (int i = 0; i < lines.size(); ++i)
-        g.drawText (lines[i], 0, top + i * textHeight, getWidth(), textHeight, juce::Justification::centred, true);
+        g.drawText (lines[i], 0, area.getY() + i * lineHeight, getWidth(), lineHeight, juce::Justification::centred, true);
+}
+
+juce::Rectangle<int> Message_Box::getTextArea() const
+{
+    // A message of several lines grows upwards: its last line stays just above the buttons.
+    const int lineCount = juce::jmax (1, juce::StringArray::fromLines (message).size());
+    const int bottom = textY + textHeight;
+    const int room = juce::jmax (textHeight, bottom - topMargin);
+    const int lineHeight = juce::jmin (textHeight, room / lineCount);
+    return { 0, bottom - lineCount * lineHeight, getWidth(), lineCount * lineHeight };
 }
 
 // A listener may delete the box: each report works on copies and touches

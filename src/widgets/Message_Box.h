@@ -26,6 +26,10 @@ public:
     // carry the new context.
     void setContext (int newContext) noexcept { context = newContext; }
     int getTextY() const noexcept       { return textY; }
+    // Where the message's lines go: its last line ends where a one-line
+    // message would; a message too tall for the space above the buttons gets
+    // closer lines, so its first line stays on the box.
+    juce::Rectangle<int> getTextArea() const;
     OrbBut& getOkButton() noexcept      { return *okButton; }
     OrbBut& getCancelButton() noexcept  { return *cancelButton; }
 

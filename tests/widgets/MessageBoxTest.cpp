@@ -79,6 +79,30 @@ TEST (Message_Box, CoversItsParentAndPlacesCancelAndOk)
     EXPECT_EQ (odd.getCancelButton().getPosition(), juce::Point<int> (60, 81));
 }
 
+TEST (Message_Box, EveryLineOfALongMessageStaysOnTheBoxAboveTheButtons)
+{
+    struct Case { int lines; int height; int spacing; };
+
+    // Short messages keep the full spacing; the start-up list of every user
+    // file (17 lines) closes up instead of running off the top of the window.
+    for (const auto& c : { Case { 1, 600, 30 }, Case { 4, 600, 30 }, Case { 17, 760, 22 }, Case { 17, 400, 12 } })
+    {
+        SCOPED_TRACE (juce::String (c.lines) + " lines in " + juce::String (c.height));
+        juce::StringArray lines;
+
+        for (int i = 0; i < c.lines; ++i)
+            lines.add ("V5310_File " + juce::String (i) + ".dat");
+
+        Message_Box box (lines.joinIntoString ("\n"), 0, 800, c.height);
+        const auto area = box.getTextArea();
+
+        EXPECT_GE (area.getY(), 0);
+        EXPECT_EQ (area.getBottom(), box.getTextY() + 30) << "the last line ends where a one-line message does";
+        EXPECT_LE (area.getBottom(), box.getOkButton().getY());
+        EXPECT_EQ (area.getHeight(), c.lines * c.spacing);
+    }
+}
+
 TEST (Message_Box, ReportsEachAnswerToEveryListenerWithItsContext)
 {
     std::vector<Answer> log;
