@@ -16,10 +16,11 @@ FailedSavesBox::~FailedSavesBox()
     close();
 }
 
-void FailedSavesBox::show (juce::Component& page, const juce::Array<FailedWrite>& failures)
+void FailedSavesBox::show (juce::Component& page, const juce::Array<FailedWrite>& failedWrites)
 {
     close();
     answer = Answer::none;
+    failures = failedWrites;
     box = std::make_unique<Message_Box> (AtomicFileWriter::describeFailedWrites (failures), 0,
                                          page.getWidth(), page.getHeight());
 
@@ -41,6 +42,16 @@ void FailedSavesBox::show (juce::Component& page, const juce::Array<FailedWrite>
 void FailedSavesBox::close()
 {
     box.reset();
+    failures.clear();
+}
+
+bool FailedSavesBox::answerQuitAnyway()
+{
+    if (box == nullptr || answer == Answer::quitAnyway)
+        return false;
+
+    answerLater (Answer::quitAnyway);
+    return true;
 }
 
 void FailedSavesBox::answerLater (Answer given)

@@ -23,6 +23,14 @@ public:
     void show (juce::Component& page, const juce::Array<FailedWrite>& failures);
     void close();
 
+    // Answers for the user, as a click on QUIT ANYWAY would (replacing an
+    // answer not yet told). False when there is no box or QUIT ANYWAY was
+    // already the answer.
+    bool answerQuitAnyway();
+
+    // The files the box names.
+    const juce::Array<FailedWrite>& getFailures() const noexcept { return failures; }
+
     Message_Box* getBox() const noexcept { return box.get(); }
 
 private:
@@ -35,6 +43,7 @@ private:
     void answerLater (Answer answer);
 
     std::unique_ptr<Message_Box> box;
+    juce::Array<FailedWrite> failures;
     Answer answer = Answer::none;
 
     JUCE_DECLARE_NON_COPYABLE (FailedSavesBox)
