@@ -102,6 +102,7 @@ TEST_F (Favorites, AFolderWhereTheFileBelongsIsMovedAsideWholeWhenASlotChanges)
 TEST_F (Favorites, AFailedWriteKeepsTheAssignmentShownAndOwesTheFile)
 {
     const auto folder = home.getUserFolder();
+    ASSERT_TRUE (folder.deleteRecursively());
     ASSERT_TRUE (folder.replaceWithText ("not a folder"));
     const auto file = MidiCntrState::getFavoritesFile();
     FavoriteCont panel (model.get(), FavoriteCont::programKind);
