@@ -33,6 +33,15 @@ namespace
             mainWindow.reset();
         }
 
+        // A regular file where the user folder belongs: no user file can be written.
+        static juce::File blockUserFolder()
+        {
+            const auto folder = FileMan::getUserFolder();
+            EXPECT_TRUE (folder.deleteRecursively());
+            EXPECT_TRUE (folder.replaceWithText ("in the way"));
+            return folder;
+        }
+
         std::unique_ptr<juce::DocumentWindow> mainWindow;
         std::unique_ptr<MainComp> main;
     };
@@ -118,9 +127,7 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
 // QUIT ANYWAY quits and leaves them as they were.
 TEST_F (MainCompWindows, QuitNamesTheFilesItCouldNotWriteAndAsksWhatToDo)
 {
-    const auto folder = FileMan::getUserFolder();
-    ASSERT_TRUE (folder.deleteRecursively());
-    ASSERT_TRUE (folder.replaceWithText ("in the way"));
+    const auto folder = blockUserFolder();
     int quits = 0;
     const auto quit = [&quits] { ++quits; };
     const auto boxShown = [this] { return main->failedSaves.getBox() != nullptr && main->failedSaves.getBox()->isVisible(); };
@@ -169,9 +176,7 @@ TEST_F (MainCompWindows, QuitNamesTheFilesItCouldNotWriteAndAsksWhatToDo)
 // standard error. Without a box it does nothing.
 TEST_F (MainCompWindows, ASecondQuitRequestGivesUpTheFilesTheBoxNames)
 {
-    const auto folder = FileMan::getUserFolder();
-    ASSERT_TRUE (folder.deleteRecursively());
-    ASSERT_TRUE (folder.replaceWithText ("in the way"));
+    const auto folder = blockUserFolder();
     int quits = 0;
     const auto quit = [&quits] { ++quits; };
 
@@ -216,9 +221,7 @@ TEST_F (MainCompWindows, ASecondQuitRequestGivesUpTheFilesTheBoxNames)
 // TRY AGAIN can write it.
 TEST_F (MainCompWindows, AFavouriteThatCannotBeWrittenIsToldAtOnceAndWrittenAtQuit)
 {
-    const auto folder = FileMan::getUserFolder();
-    ASSERT_TRUE (folder.deleteRecursively());
-    ASSERT_TRUE (folder.replaceWithText ("in the way"));
+    const auto folder = blockUserFolder();
 
     struct Case
     {
