@@ -20,6 +20,7 @@
 #include "performance/kontrols.h"
 #include "app/ZephynAudioProcessor.h"
 #include "library/AtomicFileWriter.h"
+#include "library/FileDialogBox.h"
 #include "library/Lib_Manager_Win.h"
 #include "library/PendingUserWrites.h"
 #include "pickers/PrgSelClass.h"
@@ -28,6 +29,7 @@
 #include "pickers/FxcSelClass.h"
 #include "pickers/StpSelClass.h"
 #include "pickers/i_Control.h"
+#include "library/PendingUserWrites.h"
 #include "library/UnreadUserFiles.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"
@@ -49,6 +51,13 @@ namespace
     constexpr int footerBottomGap = 4;
     constexpr int widthSettingsItem = 6;
     constexpr int heightSettingsItem = 7;
+
+    // A file is named once: a later failure of the same file replaces the earlier one.
+    void addFailure (juce::Array<FailedWrite>& failures, const FailedWrite& failure)
+    {
+        failures.removeIf ([&] (const FailedWrite& listed) { return listed.file == failure.file; });
+        failures.add (failure);
+    }
 
     void setSettingsItem (juce::StringArray& items, int index, int value)
     {
@@ -160,7 +169,7 @@ juce::Array<FailedWrite> MainComp::saveUserFiles()
     if (libraryManagerWindow != nullptr && libraryManagerWindow->content != nullptr)
         if (auto* panel = libraryManagerWindow->content->getLibraryPanel())
             if (const auto library = panel->saveOnClose(); library.failed())
-                failures.add ({ Lib_Manager_Comp::getLibraryFile(), library.getErrorMessage() });
+                addFailure (failures, { Lib_Manager_Comp::getLibraryFile(), library.getErrorMessage() });
 
     if (const auto settings = model.syncSettingsFile (1); settings.failed())
         failures.add ({ MidiCntrState::getSettingsFile(), settings.getErrorMessage() });
@@ -176,6 +185,9 @@ juce::Array<FailedWrite> MainComp::saveUserFiles()
 
 void MainComp::saveAndQuit (std::function<void()> quit)
 {
+    // A file dialog of the library window is running its own message loop:
+    // it ends as CANCEL, so that what it would change is not left half done.
+    FileDialogBox::closeAllAsCancel();
     const auto failures = saveUserFiles();
     const auto hasDisplay = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
 

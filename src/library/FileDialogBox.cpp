@@ -1,11 +1,38 @@
 #include "library/FileDialogBox.h"
 
+namespace
+{
+    // The dialogs that exist now, the latest last. Message thread only.
+    juce::Array<FileDialogBox*>& openDialogs()
+    {
+        static juce::Array<FileDialogBox*> dialogs;
+        return dialogs;
+    }
+}
+
 FileDialogBox::FileDialogBox (const juce::String& title, juce::FileBrowserComponent& browser, bool warnAboutOverwriting)
     : juce::FileChooserDialogBox (title, {}, browser, warnAboutOverwriting,
                                   juce::Desktop::getInstance().getDefaultLookAndFeel()
                                       .findColour (juce::ResizableWindow::backgroundColourId))
 {
     readPathBoxRelativeToRoot (browser);
+    openDialogs().add (this);
+}
+
+FileDialogBox::~FileDialogBox()
+{
+    openDialogs().removeFirstMatchingValue (this);
+}
+
+bool FileDialogBox::isAnyOpen()
+{
+    return ! openDialogs().isEmpty();
+}
+
+void FileDialogBox::closeAllAsCancel()
+{
+    for (auto* dialog : openDialogs())
+        dialog->exitModalState (0);
 }
 
 void FileDialogBox::userTriedToCloseWindow()

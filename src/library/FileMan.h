@@ -65,13 +65,14 @@ public:
     // The dialog that browse shows; the framework's modal chooser by default.
     static Chooser& chooser();
 
+    // The framework's modal chooser, shown as a FileDialogBox.
+    static bool showFrameworkChooser (const juce::String& title, const juce::File& start,
+                                      const juce::String& filter, bool save, juce::File& result);
+
     juce::File chosenFile;
     juce::String title;
     juce::StringArray wildcards;
 
 private:
-    static bool showFrameworkChooser (const juce::String& title, const juce::File& start,
-                                      const juce::String& filter, bool save, juce::File& result);
-
     JUCE_DECLARE_NON_COPYABLE (FileMan)
 };

@@ -1,11 +1,14 @@
 #include "library/LibClass.h"
 
+#include "library/ArrangementLibraryFile.h"
 #include "library/AtomicFileWriter.h"
 #include "library/LibraryEntry.h"
+#include "library/PendingUserWrites.h"
 #include "library/UnreadUserFiles.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/RawBytes.h"
 
+#include <map>
 #include <utility>
 
 namespace
@@ -19,6 +22,15 @@ namespace
     constexpr int mainCategoryByte = 30;
     constexpr int subCategoryByte = 31;
     constexpr int shortestProgram = 50;
+
+    // The lists that a closing panel could not write to their library file,
+    // kept until written so that the next panel opens them and not the older
+    // file. Message thread only.
+    std::map<juce::File, juce::MemoryBlock>& unwrittenLists()
+    {
+        static std::map<juce::File, juce::MemoryBlock> lists;
+        return lists;
+    }
 
     bool isArrangementChunk (const juce::MemoryBlock& payload)
     {
@@ -36,9 +48,10 @@ LibClass::LibClass (juce::AudioProcessor& processorToUse, const ObjProgramBankCl
     library.addChangeListener (this);
     library.onWriteFailed = [this] (const juce::File& file, const juce::Result& result)
     {
-        notice.show (*this, AtomicFileWriter::describeFailedSave (file, result));
+        showFailedSave (file, result);
     };
     library.openLibrary (defaultLibrary);
+    reopenUnwrittenList();
     addAndMakeVisible (library);
     addChildComponent (preview);
     setSize (500, 600);
@@ -51,6 +64,18 @@ LibClass::~LibClass()
 
     if (! savedOnClose)
         saveOnClose();
+
+    // Closed before the failed save was answered: the save is still owed.
+    if (failedSave.getBox() != nullptr)
+        oweList (failedSaveFile);
+}
+
+void LibClass::showFailedSave (const juce::File& file, const juce::Result& result)
+{
+    failedSaveFile = file;
+    failedSave.onOk = [this, file] { library.saveLibraryFile (file); };
+    failedSave.show (getOverlayHost(), AtomicFileWriter::describeFailedSave (file, result),
+                     { "TRY AGAIN", "CANCEL", 120 });
 }
 
 juce::Result LibClass::saveOnClose()
@@ -60,11 +85,47 @@ juce::Result LibClass::saveOnClose()
     if (! library.shouldWriteOnClose())
         return juce::Result::ok();
 
-    // The panel is closing: the caller reports a failure where it stays visible.
+    // The panel is closing: the caller reports a failure where it stays
+    // visible, and the list is owed until it is written.
+    const auto& file = library.getLibraryFile();
     const auto report = std::exchange (library.onWriteFailed, nullptr);
-    const auto written = library.saveLibraryFile (library.getLibraryFile());
+    const auto written = library.saveLibraryFile (file);
     library.onWriteFailed = report;
+
+    if (written.failed())
+    {
+        oweList (file);
+        return written;
+    }
+
+    PendingUserWrites::forget (file);
+    unwrittenLists().erase (file);
     return written;
+}
+
+// A list that an earlier panel could not write is what the user made last:
+// it is shown instead of the older file.
+void LibClass::reopenUnwrittenList()
+{
+    const auto& file = library.getLibraryFile();
+    const auto unwritten = unwrittenLists().find (file);
+
+    if (unwritten != unwrittenLists().end() && PendingUserWrites::isOwed (file))
+        library.openUnwrittenList (unwritten->second);
+}
+
+void LibClass::oweList (const juce::File& file)
+{
+    unwrittenLists()[file] = ArrangementLibraryFile::encode (library.getEntries());
+    PendingUserWrites::owe (file, [file, write = library.makeListWriter (file)]
+    {
+        const auto result = write();
+
+        if (result.wasOk())
+            unwrittenLists().erase (file);
+
+        return result;
+    });
 }
 
 void LibClass::reportUnreadFiles()
@@ -73,7 +134,7 @@ void LibClass::reportUnreadFiles()
     const auto text = UnreadUserFiles::describe (UnreadUserFiles::takeUnreported (folder));
 
     if (text.isNotEmpty())
-        notice.show (*this, text);
+        notice.show (getOverlayHost(), text);
 }
 
 void LibClass::notifyListeners()
@@ -86,10 +147,13 @@ TextInputCont& LibClass::openTextInput (const juce::String& prompt, const juce::
                                         const juce::String& cancelText, const juce::String& okText,
                                         const juce::String& noText, int inputId, bool withEntry)
 {
+    auto& host = getOverlayHost();
+
     if (textInput == nullptr)
     {
         textInput = std::make_unique<TextInputCont>();
-        addChildComponent (*textInput);
+        host.addChildComponent (*textInput);
+        textInput->setAlwaysOnTop (true);
         textInput->addListener (this);
     }
 
@@ -98,7 +162,7 @@ TextInputCont& LibClass::openTextInput (const juce::String& prompt, const juce::
     if (! withEntry)
         textInput->getEntry().setText ({}, false);
 
-    textInput->setBounds (getLocalBounds());
+    textInput->setBounds (host.getLocalBounds());
     textInput->setVisible (true);
     textInput->toFront (false);
     textInput->show (prompt, withEntry ? text : juce::String(), cancelText, okText, noText, inputId);
@@ -150,15 +214,8 @@ void LibClass::textInputAction (int inputId, int buttonId)
         case clearInput:
             hideTextInput();
 
-            if (yes)
-            {
-                // A cancelled save leaves the library as it was.
-                const auto saved = library.saveLibraryAs();
-                notifyListeners();
-
-                if (! saved)
-                    return;
-            }
+            if (yes && ! saveBeforeReplacing())
+                return;
 
             clearLibrary();
             break;
@@ -166,16 +223,40 @@ void LibClass::textInputAction (int inputId, int buttonId)
         case loadInput:
             hideTextInput();
 
-            if (! yes || library.saveLibraryAs())
-                library.loadLibraryAs();
+            if (yes && ! saveBeforeReplacing())
+                return;
 
-            notifyListeners();
+            loadThroughDialog();
             break;
 
         default:
             hideTextInput();
             break;
     }
+}
+
+// The file dialogs run a message loop, in which the panel may be deleted
+// (its window closed): nothing of it is touched then. A cancelled or failed
+// save leaves the list as it was.
+bool LibClass::saveBeforeReplacing()
+{
+    const SafePointer<LibClass> self (this);
+    const auto saved = library.saveLibraryAs();
+
+    if (self == nullptr)
+        return false;
+
+    notifyListeners();
+    return saved;
+}
+
+void LibClass::loadThroughDialog()
+{
+    const SafePointer<LibClass> self (this);
+    library.loadLibraryAs();
+
+    if (self != nullptr)
+        notifyListeners();
 }
 
 void LibClass::addCurrentArrangement()

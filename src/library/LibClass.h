@@ -39,6 +39,11 @@ public:
 
     void addLibraryListener (LIB_Listener* listener)  { libraryListeners.add (listener); }
 
+    // The component that the panel's questions and notices cover whole (the
+    // panel itself until one is given): the window the panel is part of, so
+    // that nothing else in it can be clicked until they are answered.
+    void setOverlayHost (juce::Component& host)        { overlayHost = &host; }
+
     // Calls every library listener with 0, the last registered first.
     void notifyListeners();
 
@@ -63,6 +68,9 @@ public:
     OrbFile& getLibrary() noexcept             { return library; }
     LibPreview& getPreview() noexcept          { return preview; }
     TextInputCont* getTextInput() noexcept     { return textInput.get(); }
+    Message_Box* getNotice() const noexcept    { return notice.getBox(); }
+    // The box that tells of a failed save and offers TRY AGAIN, or nullptr.
+    Message_Box* getFailedSaveBox() const noexcept { return failedSave.getBox(); }
 
     void libButtonClicked (LibBut*, int) override {}
     void textInputAction (int inputId, int buttonId) override;
@@ -78,6 +86,15 @@ private:
     TextInputCont& openTextInput (const juce::String& prompt, const juce::String& text, const juce::String& cancelText,
                                   const juce::String& okText, const juce::String& noText, int inputId, bool withEntry);
     void hideTextInput();
+    juce::Component& getOverlayHost() noexcept  { return overlayHost != nullptr ? *overlayHost : *this; }
+    void showFailedSave (const juce::File& file, const juce::Result& result);
+    // Leaves the list as it is now to be written to file later (at quit at the latest).
+    void oweList (const juce::File& file);
+    void reopenUnwrittenList();
+    // Saves through the dialog before the list is emptied or replaced: true
+    // when it was saved and the panel still exists.
+    bool saveBeforeReplacing();
+    void loadThroughDialog();
     void addCurrentArrangement();
     void renameSelectedEntry();
     void deleteSelectedEntry();
@@ -90,6 +107,9 @@ private:
     OrbFile library;
     LibPreview preview;
     NoticeBox notice;
+    OverlayBox failedSave;
+    juce::File failedSaveFile;
+    juce::Component::SafePointer<juce::Component> overlayHost;
     bool savedOnClose = false;
     std::unique_ptr<TextInputCont> textInput;
 

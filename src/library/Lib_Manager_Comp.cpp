@@ -3,6 +3,7 @@
 #include "library/LibraryEntry.h"
 #include "library/ArrangementLibraryFile.h"
 #include "library/FactoryPresets.h"
+#include "library/FileDialogBox.h"
 #include "library/FileMan.h"
 #include "library/Lib_Manager_Win.h"
 #include "app/ZephynAudioProcessor.h"
@@ -32,6 +33,9 @@ namespace
     constexpr int buttonRowY = 22;
     constexpr int buttonWidth = 100;
     constexpr int buttonHeight = 34;
+
+    // How often a close request waiting for a file dialog looks again.
+    constexpr int closeRetryMilliseconds = 20;
 }
 
 juce::File Lib_Manager_Comp::getLibraryFile()
@@ -186,7 +190,22 @@ void Lib_Manager_Comp::windowToolClicked (int code)
 void Lib_Manager_Comp::requestClose()
 {
     resultCode = closeResult;
-    sendChangeMessage();
+
+    if (! FileDialogBox::isAnyOpen())
+    {
+        sendChangeMessage();
+        return;
+    }
+
+    // The owner deletes this window when it hears the request, but a file
+    // dialog's handler is still running here: the dialog closes as CANCEL,
+    // and the request is told once that handler has returned.
+    FileDialogBox::closeAllAsCancel();
+    juce::Timer::callAfterDelay (closeRetryMilliseconds, [self = juce::Component::SafePointer<Lib_Manager_Comp> (this)]
+    {
+        if (self != nullptr)
+            self->requestClose();
+    });
 }
 
 void Lib_Manager_Comp::buildLibraryView()
@@ -196,6 +215,7 @@ void Lib_Manager_Comp::buildLibraryView()
         libraryPanel = std::make_unique<LibClass> (processor, model.store.programBank,
                                                    getLibraryFile(), FactoryPresets::getDefaultLibrary());
         libraryPanel->addLibraryListener (this);
+        libraryPanel->setOverlayHost (*this);
         addAndMakeVisible (*libraryPanel);
         headerSuffix = "LIBRARY";
         repaint();
@@ -218,6 +238,7 @@ void Lib_Manager_Comp::runLibraryButton (int id)
         return;
 
     auto& panel = *libraryPanel;
+    const juce::Component::SafePointer<LibClass> alivePanel (&panel);
     auto& library = panel.getLibrary();
     auto selectedName = [&] { return getEntryHeaderText (library.getEntry (library.getSelectedEntry())); };
 
@@ -266,7 +287,9 @@ void Lib_Manager_Comp::runLibraryButton (int id)
             return;
     }
 
-    panel.notifyListeners();
+    // The file dialogs above run a message loop, in which the window may have gone.
+    if (alivePanel != nullptr)
+        panel.notifyListeners();
 }
 
 void Lib_Manager_Comp::applySelectedEntry()

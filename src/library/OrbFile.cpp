@@ -153,9 +153,26 @@ void OrbFile::openLibrary (const juce::MemoryBlock& defaultImage)
     unsavedInLibraryFile = false;
 }
 
+std::function<juce::Result()> OrbFile::makeListWriter (const juce::File& file) const
+{
+    return [file, image = ArrangementLibraryFile::encode (entries)] { return UnreadUserFiles::write (file, image); };
+}
+
+void OrbFile::openUnwrittenList (const juce::MemoryBlock& image)
+{
+    // An emptied list (a count of 0) does not load: it opens empty.
+    if (! loadLibraryImage (image))
+    {
+        entries.clear();
+        refreshList();
+    }
+
+    markChanged();
+}
+
 juce::Result OrbFile::saveLibraryFile (const juce::File& file)
 {
-    const auto written = UnreadUserFiles::write (file, ArrangementLibraryFile::encode (entries));
+    const auto written = makeListWriter (file)();
 
     if (written.failed())
     {
@@ -173,16 +190,20 @@ juce::Result OrbFile::saveLibraryFile (const juce::File& file)
     return written;
 }
 
+// The dialog runs a message loop, in which this list may have been deleted:
+// it is touched again only when it still exists.
 bool OrbFile::loadLibraryAs()
 {
+    const SafePointer<OrbFile> self (this);
     const auto chosen = chooseLibraryFile (FileMan::openMode, FileMan::loadArrangementsKind, {});
-    return chosen != juce::File() && loadLibraryFile (chosen);
+    return self != nullptr && chosen != juce::File() && loadLibraryFile (chosen);
 }
 
 bool OrbFile::saveLibraryAs()
 {
+    const SafePointer<OrbFile> self (this);
     const auto chosen = chooseLibraryFile (FileMan::saveMode, FileMan::saveArrangementsKind, "Untitled");
-    return chosen != juce::File() && saveLibraryFile (chosen);
+    return self != nullptr && chosen != juce::File() && saveLibraryFile (chosen);
 }
 
 //==============================================================================

@@ -64,7 +64,15 @@ public:
     // default library too, is noted as unread and is kept (see
     // shouldWriteOnClose).
     void openLibrary (const juce::MemoryBlock& defaultImage);
+
+    // Shows a list that an earlier close could not write to the library
+    // file: it is still to be written there.
+    void openUnwrittenList (const juce::MemoryBlock& image);
     juce::Result saveLibraryFile (const juce::File& file);
+
+    // Writes the list as it is now to file when called, from its own copy of
+    // the content: it may be called after the list has changed or gone.
+    std::function<juce::Result()> makeListWriter (const juce::File& file) const;
 
     // Told of every library write that failed (the file and why), so that the
     // user learns the list was not saved.

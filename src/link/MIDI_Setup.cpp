@@ -112,7 +112,7 @@ void MIDI_Setup::showPortMenu (int code)
     for (int i = 0; i < items.size(); ++i)
         menu.addItem (i + 1, items[i]);
 
-    const int result = showPopupMenu (menu);
+    const int result = showPopupMenu (menu, *this);
 
     if (result == 0)
         return;

@@ -75,7 +75,7 @@ void ProgramEdit::offerLayerImport()
     for (int k = 1; k <= layers; ++k)
         menu.addItem (k, "Copy to Layer " + juce::String (k));
 
-    const auto chosen = showPopupMenu (menu);
+    const auto chosen = showPopupMenu (menu, *this);
 
     if (chosen >= 1)
         postWord (importLayerWord, chosen - 1);

@@ -444,7 +444,7 @@ void WriteSnd::showCategoryMenu()
     for (int category = firstMenuCategory; category <= lastMenuCategory; ++category)
         menu.addItem (category + 1, getProgramCategoryName (category));
 
-    const auto result = showPopupMenu (menu);
+    const auto result = showPopupMenu (menu, *this);
 
     if (result < firstMenuCategory + 1 || result > lastMenuCategory + 1)
         return;
@@ -466,7 +466,7 @@ void WriteSnd::showSubCategoryMenu()
     for (int k = 0; k < names.size(); ++k)
         menu.addItem (k + 2, names[k]);
 
-    const auto result = showPopupMenu (menu);
+    const auto result = showPopupMenu (menu, *this);
 
     if (result < 2 || result > names.size() + 1)
         return;

@@ -52,6 +52,13 @@ int showPopupMenu (juce::PopupMenu& menu)
     return currentShower() (menu);
 }
 
+int showPopupMenu (juce::PopupMenu& menu, juce::Component& page)
+{
+    const juce::Component::SafePointer<juce::Component> alive (&page);
+    const auto chosen = showPopupMenu (menu);
+    return alive != nullptr ? chosen : 0;
+}
+
 PopupMenuShower setPopupMenuShower (PopupMenuShower shower)
 {
     auto previous = std::move (currentShower());

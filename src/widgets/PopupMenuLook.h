@@ -14,6 +14,11 @@ juce::LookAndFeel_V2* createPopupMenuLookAndFeel();
 // menu of the pages goes through here.
 int showPopupMenu (juce::PopupMenu& menu);
 
+// The same for a menu that a page's handler shows: the menu runs a message
+// loop, in which the page may be deleted; a choice made then is not told
+// (0), so that the handler touches nothing of the page afterwards.
+int showPopupMenu (juce::PopupMenu& menu, juce::Component& page);
+
 // How showPopupMenu shows a menu once it has its look: by default
 // juce::PopupMenu::show. Tests put in a function that picks an item or
 // dismisses the menu; an empty function puts the default back. Returns the

@@ -2,12 +2,14 @@
 // so these run under xvfb-run and are skipped without a display.
 #include "app/AppBar.h"
 #include "app/ShellFixture.h"
+#include "library/FileDialogBox.h"
 #include "library/FileMan.h"
 #include "library/UnreadUserFiles.h"
 #include "pickers/FavoriteCont.h"
 #include "pickers/StpSelClass.h"
 #include "pickers/iPrgSelClass.h"
 #include "support/MessageLoop.h"
+#include "support/ModalLoopScript.h"
 #include "widgets/OrbBut.h"
 #include "support/RealDisplay.h"
 
@@ -120,6 +122,12 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
 
         main->notice.close();
     }
+
+    // The list that DONE could not write is still owed: quit names it.
+    main->saveAndQuit ([] {});
+    auto* box = main->failedSaves.getBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->message.contains ("\n" + Lib_Manager_Comp::getLibraryFile().getFileName() + ": ")) << box->message;
 }
 
 // Quit writes the user's files first; those it cannot write are named in one
@@ -284,4 +292,42 @@ TEST_F (MainCompWindows, AFavouriteThatCannotBeWrittenIsToldAtOnceAndWrittenAtQu
     };
     EXPECT_EQ (entry (2), (std::array<int, 3> { 0, 0, 8 }));
     EXPECT_EQ (entry (5), (std::array<int, 3> { 1, 0, 3 }));
+}
+
+// Quit (a signal, the main window's close) while the library's LOAD dialog is
+// open: the dialog ends as CANCEL first, the list stays as it was, and the
+// library window goes with the main component afterwards.
+TEST_F (MainCompWindows, QuitWhileALibraryFileDialogIsOpenEndsTheDialogFirst)
+{
+    const auto previousChooser = FileMan::chooser();
+    FileMan::chooser() = FileMan::showFrameworkChooser;
+    main->handleAppBarCommand (AppBar::libraryManagerCommand);
+    ASSERT_NE (main->libraryManagerWindow, nullptr);
+    auto* content = main->libraryManagerWindow->content;
+    const auto entries = content->getLibraryPanel()->getLibrary().getNumEntries();
+
+    int quits = 0;
+    bool leftOpenByQuit = false;
+    ModalLoopScript script;
+    script.then ([] { return FileDialogBox::isAnyOpen(); }, [&] { main->saveAndQuit ([&quits] { ++quits; }); });
+    script.then ([] { return true; }, [&]
+    {
+        // Only so that a dialog that quit left open does not hold the test.
+        if (auto* dialog = dynamic_cast<FileDialogBox*> (juce::Component::getCurrentlyModalComponent()))
+        {
+            leftOpenByQuit = true;
+            dialog->exitModalState (0);
+        }
+    });
+
+    content->getLibraryButton (Lib_Manager_Comp::loadId)->press();
+    FileMan::chooser() = previousChooser;
+
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return script.finished(); }));
+    EXPECT_FALSE (leftOpenByQuit);
+    EXPECT_EQ (quits, 1);
+    EXPECT_EQ (content->getLibraryPanel()->getLibrary().getNumEntries(), entries);
+
+    main.reset();
+    MessageLoop::pump (50);
 }

@@ -1,17 +1,26 @@
 // What a new user meets in the factory banks: every value the pages show is
-// one the page's own control can hold, every object a record names exists,
-// every setup is laid out as its name says and every program's category,
-// list label, display text and icon say the same thing.
+// one the page's own control can hold, every controller assignment is a
+// neutral one, every object a record names exists, every setup is laid out
+// as its name says and every program's category, list label, display text
+// and icon say the same thing.
 #include "library/FactoryBanks.h"
 #include "model/MidiCntrState.h"
-#include "model/ProgramCategoryNames.h"
 #include "pickers/FxTypeTable.h"
-#include "setup_editor/Multi_Key.h"
-#include "setup_editor/Multi_Slider.h"
-#include "setup_editor/Multi_Switch.h"
+#include "setup_editor/SetupPageRows.h"
+#include "setup_editor/Setp_CCPedal.h"
 #include "setup_editor/Setp_Common.h"
 #include "setup_editor/Setp_FX.h"
+#include "setup_editor/Setp_KeyTrig.h"
+#include "setup_editor/Setp_Knobs.h"
+#include "setup_editor/Setp_Mix.h"
+#include "setup_editor/Setp_Pads.h"
+#include "setup_editor/Setp_PedalSW.h"
+#include "setup_editor/Setp_Pressure.h"
+#include "setup_editor/Setp_Ribbon.h"
 #include "setup_editor/Setp_Riff.h"
+#include "setup_editor/Setp_Sliders.h"
+#include "setup_editor/Setp_Switches.h"
+#include "setup_editor/Setp_Wheel.h"
 #include "setup_editor/Setp_Zone.h"
 #include "support/FakeMidiPorts.h"
 #include "support/TempHome.h"
@@ -56,6 +65,50 @@ namespace
     {
         if (control.isVisible() && control.displayKind >= 2100 && control.getValue() > 0)
             EXPECT_NE (control.getValueText().trim(), juce::String (control.getValue())) << control.label;
+    }
+
+    // What a controller assignment of a factory setup may show: it scales by
+    // 100 %, adds nothing, follows a straight line, sends nothing when the
+    // setup is entered or left, and drives a controller, never a command a
+    // musician would not save on a wheel, slider or ribbon. The labels are
+    // those of the controller rows and of the ribbon's sectors.
+    struct NeutralRange
+    {
+        const char* label;
+        int low, high;
+    };
+
+    const NeutralRange neutralRanges[] {
+        { "Scale", 100, 100 },
+        { "Add", -1, 0 },
+        { "Curve", 1, 1 },
+        { "Entry Position", -1, -1 },
+        { "Entry", -1, -1 },
+        { "Exit Value", -1, -1 },
+        { "Exit", -1, -1 },
+    };
+
+    const juce::StringArray commandDestinations {
+        "Bank", "Bank MSB", "Sound OFF", "Rst Cntrs", "Local", "Notes OFF", "Poly", "Omni", "Mono ON", "Mono OFF",
+        "Prog Incr", "Prog Decr", "Prog Goto", "Multi Incr", "Multi Decr", "Multi GoTo", "Start", "Stop", "Continue",
+        "Transp Up", "Transp Down", "Unused", "Panic",
+    };
+
+    void expectNeutralAssignment (const TesCont& control)
+    {
+        SCOPED_TRACE (control.label + " shows \"" + control.getValueText() + "\"");
+
+        if (control.label == "Destination")
+            EXPECT_FALSE (commandDestinations.contains (control.getValueText().trim()));
+
+        for (const auto& range : neutralRanges)
+        {
+            if (control.label == range.label)
+            {
+                EXPECT_GE (control.getValue(), range.low);
+                EXPECT_LE (control.getValue(), range.high);
+            }
+        }
     }
 
     // The whole model, its banks the factory banks, shared by the checks.
@@ -112,9 +165,14 @@ namespace
         auto& keyMaps = model.store.keyMapBank.bank;
         std::map<juce::String, std::set<int>> categoriesOfWord;
 
+        // The display names every category as the lists do, "FM" included.
+        const char* const categoryNames[] { "PIANO", "E. PIANO", "CLAV", "ORGAN", "STRINGS", "PAD", "SYNTH",
+                                            "BRASS / WIND", "ENSEMBLE", "HYBRID", "GUITAR / BASS", "DRUM / PERC",
+                                            "MISC", "FM" };
+
         for (int category = 1; category <= 14; ++category)
         {
-            EXPECT_EQ (LCD_Comp::getCategoryName (category), getProgramCategoryName (category)) << category;
+            EXPECT_EQ (LCD_Comp::getCategoryName (category), categoryNames[category - 1]) << category;
             EXPECT_TRUE (iconCellHasPicture (category, 0)) << category;
         }
 
@@ -146,23 +204,14 @@ namespace
     }
 
     //==============================================================================
-    // Setups: each shown on the pages that show a zone, every value checked
-    // against the control that shows it.
+    // Setups: each shown on every page of the setup editor but the
+    // arpeggiator's, every value checked against the control that shows it.
     struct SetupPages
     {
-        explicit SetupPages (MidiCntrState& m) : model (m), zone (&m), riff (&m), common (&m), fx (&m)
+        explicit SetupPages (MidiCntrState& m)
+            : model (m), zone (&m), riff (&m), mix (&m), common (&m), fx (&m), ribbon (&m), wheel (&m), sliders (&m),
+              knobs (&m), ccPedals (&m), pressure (&m), switches (&m), pedalSwitches (&m), pads (&m), keys (&m)
         {
-            for (int number = 1; number <= 45; ++number)
-            {
-                if (number >= 18 && number <= 29)
-                    keys.add (new Multi_Key (&m, "Key", number));
-                else
-                    switches.add (new Multi_Switch (&m, "Switch", number));
-            }
-
-            for (int entry = 0; entry <= 27; ++entry)
-                if (entry < 10 || entry > 13)
-                    entries.add (new Multi_Slider (&m, "Entry", entry));
         }
 
         void checkZone (int z)
@@ -176,29 +225,56 @@ namespace
                     if (control->isVisible() && isZoneSection (control->groupCode))
                         expectShownAsItsControlAllows (*control, data->getParameter (control->groupCode, control->fieldCode));
 
-            for (auto* row : switches)
-                checkRow (*row, z, data, switchGroup);
-
-            for (auto* row : keys)
+            for (auto* column : { &mix.statusControls, &mix.programControls, &mix.volumeControls, &mix.panControls,
+                                  &mix.transposeControls })
             {
-                checkRow (*row, z, data, keyTriggerGroup);
-                EXPECT_EQ (row->controls[0]->getValueText(), "OFF") << "key trigger " << row->controllerNumber;
+                auto& control = *(*column)[z];
+                control.loadValueFromModel (z);
+                expectShownAsItsControlAllows (control, data->getParameter (control.groupCode, control.fieldCode));
             }
 
-            for (auto* row : entries)
+            for (auto* page : std::initializer_list<SliderRowPage*> { &wheel, &sliders, &knobs, &ccPedals, &pressure })
             {
-                row->refresh (z);
-                for (auto* control : row->controls)
-                    if (control->isVisible())
-                        expectShownAsItsControlAllows (*control,
-                                                       data->getParameter (entryGroup, control->fieldCode + 10 * row->getEntry()));
+                SetupPageRows::refreshSliderRows (model, page, z, false);
+
+                for (auto* row : page->rows)
+                    checkEntryRow (*row, data);
+            }
+
+            for (auto* page : std::initializer_list<SwitchRowPage<Multi_Switch>*> { &switches, &pedalSwitches, &pads })
+            {
+                SetupPageRows::refreshSwitchRows (model, page, z);
+
+                for (auto* row : page->rows)
+                    checkRow (*row, data, switchGroup);
+            }
+
+            keys.refresh (z);
+
+            for (auto* row : keys.rows)
+            {
+                checkRow (*row, data, keyTriggerGroup);
+                EXPECT_EQ (row->controls[0]->getValueText(), "OFF") << "key trigger " << row->controllerNumber;
             }
         }
 
-        void checkRow (SwitchAssignmentRow& row, int z, subObjZone* data, int group)
+        void checkEntryRow (const Multi_Slider& row, subObjZone* data)
+        {
+            SCOPED_TRACE (row.getTitle());
+
+            for (auto* control : row.controls)
+            {
+                if (! control->isVisible())
+                    continue;
+
+                expectShownAsItsControlAllows (*control, data->getParameter (entryGroup, control->fieldCode + 10 * row.getEntry()));
+                expectNeutralAssignment (*control);
+            }
+        }
+
+        void checkRow (SwitchAssignmentRow& row, subObjZone* data, int group)
         {
             SCOPED_TRACE ("controller " + juce::String (row.controllerNumber));
-            row.loadZone (z);
 
             for (auto* control : row.controls)
                 if (control->isVisible() && control->fieldCode < 20)
@@ -215,14 +291,43 @@ namespace
                     expectReferenceShowsAName (*control);
         }
 
+        // The ribbon shows the first zone's sector entries; the hidden
+        // sectors too, as they show once the ribbon has three sections.
+        void checkRibbon()
+        {
+            ribbon.refresh();
+            auto* firstZone = model.store.multi->zones[0];
+
+            for (auto* row : ribbon.rows)
+            {
+                SCOPED_TRACE ("sector " + juce::String (row->getSector() + 1));
+
+                for (auto* control : row->controls)
+                {
+                    if (control->groupCode == entryGroup)
+                        expectShownAsItsControlAllows (*control, firstZone->getParameter (entryGroup, control->fieldCode));
+
+                    expectNeutralAssignment (*control);
+                }
+            }
+        }
+
         MidiCntrState& model;
         Setp_Zone zone;
         Setp_Riff riff;
+        Setp_Mix mix;
         Setp_Common common;
         Setp_FX fx;
-        juce::OwnedArray<Multi_Switch> switches;
-        juce::OwnedArray<Multi_Key> keys;
-        juce::OwnedArray<Multi_Slider> entries;
+        Setp_Ribbon ribbon;
+        Setp_Wheel wheel;
+        Setp_Sliders sliders;
+        Setp_Knobs knobs;
+        Setp_CCPedal ccPedals;
+        Setp_Pressure pressure;
+        Setp_Switches switches;
+        Setp_PedalSW pedalSwitches;
+        Setp_Pads pads;
+        Setp_KeyTrig keys;
     };
 
     // A split shares the keyboard out side by side from the lowest key to
@@ -269,6 +374,7 @@ namespace
             ASSERT_GE (zoneCount, 1);
             ASSERT_LE (zoneCount, 4);
             pages.checkCommon();
+            pages.checkRibbon();
 
             std::vector<std::pair<int, int>> keyRanges;
 

@@ -5,9 +5,12 @@
 #include "library/LibraryEntry.h"
 #include "library/FileDialogBox.h"
 #include "library/Lib_Manager_Win.h"
+#include "library/PendingUserWrites.h"
 #include "model/MidiCntrState.h"
 #include "performance/KeyPlayClass.h"
+#include "widgets/OrbBut.h"
 #include "support/MessageLoop.h"
+#include "support/ModalLoopScript.h"
 #include "support/RealDisplay.h"
 #include "support/TempHome.h"
 
@@ -218,6 +221,169 @@ TEST_F (LibManagerTest, EmptiedLibraryReopensEmpty)
     EXPECT_EQ (library().getNumEntries(), 0);
 }
 
+namespace
+{
+    juce::Array<juce::MemoryBlock> entriesIn (const juce::File& file)
+    {
+        juce::MemoryBlock written;
+        juce::Array<juce::MemoryBlock> entries;
+
+        if (file.loadFileAsData (written))
+            ArrangementLibraryFile::decode (written, entries);
+
+        return entries;
+    }
+}
+
+// A notice, a question or a failed save's box covers the whole window and
+// takes every click on it, DONE and the button row included, until answered.
+TEST_F (LibManagerTest, NoticesAndQuestionsCoverTheWholeWindow)
+{
+    const auto blocked = home.getFolder().getChildFile ("blocked.v53xx_arrlib");
+
+    struct Case
+    {
+        const char* name;
+        std::function<juce::Component*()> open;
+    };
+
+    const Case cases[] = {
+        { "unread library file", [this]
+          {
+              Lib_Manager_Comp::getLibraryFile().replaceWithText ("damaged");
+              manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+              manager->setSize (1024, 768);
+              return (juce::Component*) panel().getNotice();
+          } },
+        { "question", [this]
+          {
+              press (Lib_Manager_Comp::clearAllId);
+              return (juce::Component*) panel().getTextInput();
+          } },
+        { "failed save", [&]
+          {
+              blocked.createDirectory();
+              dialogs.choose (blocked);
+              press (Lib_Manager_Comp::saveId);
+              return (juce::Component*) panel().getFailedSaveBox();
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+        manager->setSize (1024, 768);
+
+        auto* overlay = c.open();
+        ASSERT_NE (overlay, nullptr);
+        manager->setVisible (true);
+        EXPECT_EQ (overlay->getParentComponent(), manager.get());
+        EXPECT_EQ (overlay->getBounds(), manager->getLocalBounds());
+
+        for (auto* covered : { (juce::Component*) manager->getTabButton (Lib_Manager_Comp::doneId),
+                               (juce::Component*) manager->getLibraryButton (Lib_Manager_Comp::addCurrentId),
+                               (juce::Component*) &manager->getWindowTools() })
+        {
+            const auto centre = covered->getBounds().getCentre();
+            auto* clicked = manager->getComponentAt (centre);
+            EXPECT_TRUE (clicked == overlay || overlay->isParentOf (clicked)) << covered->getBounds().toString();
+        }
+    }
+}
+
+// A notice has nothing to cancel: OK alone, in the middle.
+TEST_F (LibManagerTest, UnreadLibraryNoticeHasOnlyOk)
+{
+    Lib_Manager_Comp::getLibraryFile().replaceWithText ("damaged");
+    manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    manager->setSize (1024, 768);
+
+    auto* notice = panel().getNotice();
+    ASSERT_NE (notice, nullptr);
+    EXPECT_FALSE (notice->getCancelButton().isVisible());
+    EXPECT_TRUE (notice->getOkButton().isVisible());
+    EXPECT_EQ (notice->getOkButton().getBounds().getCentreX(), 512);
+}
+
+// A save to a chosen file that fails asks TRY AGAIN or CANCEL; TRY AGAIN
+// writes the list once the way is clear, CANCEL goes on without it.
+TEST_F (LibManagerTest, FailedSaveOffersTryAgain)
+{
+    const auto blocked = home.getFolder().getChildFile ("blocked.v53xx_arrlib");
+    const auto answer = [this] (bool tryAgain)
+    {
+        auto* box = panel().getFailedSaveBox();
+        box->buttonClicked (tryAgain ? &box->getOkButton() : &box->getCancelButton(), 0);
+        MessageLoop::pumpUntil ([this] { return panel().getFailedSaveBox() == nullptr || panel().getFailedSaveBox()->isVisible(); });
+    };
+
+    ASSERT_TRUE (blocked.getChildFile ("inside").create().wasOk());
+    dialogs.choose (blocked);
+    press (Lib_Manager_Comp::saveId);
+
+    auto* box = panel().getFailedSaveBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->message.startsWith ("\"blocked.v53xx_arrlib\" could not be saved:\n")) << box->message;
+    EXPECT_EQ (box->getOkButton().getText(), "TRY AGAIN");
+    EXPECT_EQ (box->getCancelButton().getText(), "CANCEL");
+
+    answer (true);
+    ASSERT_NE (panel().getFailedSaveBox(), nullptr) << "still in the way: asked again";
+
+    ASSERT_TRUE (blocked.deleteRecursively());
+    answer (true);
+    EXPECT_EQ (panel().getFailedSaveBox(), nullptr);
+    EXPECT_EQ (entriesIn (blocked).size(), 3);
+
+    ASSERT_TRUE (blocked.deleteFile() && blocked.createDirectory().wasOk());
+    dialogs.choose (blocked);
+    press (Lib_Manager_Comp::saveId);
+    answer (false);
+    EXPECT_EQ (panel().getFailedSaveBox(), nullptr);
+    EXPECT_TRUE (blocked.isDirectory());
+    EXPECT_FALSE (PendingUserWrites::isOwed (blocked)) << "the user chose to go on without it";
+}
+
+// The library file that cannot be written when the window closes is owed
+// with the list as it was, and written when the way is clear, the window
+// long gone. A save to a chosen file left unanswered at close is owed too.
+TEST_F (LibManagerTest, ListThatCannotBeWrittenAtCloseIsOwed)
+{
+    const auto file = Lib_Manager_Comp::getLibraryFile();
+    const auto blocked = home.getFolder().getChildFile ("blocked.v53xx_arrlib");
+    ASSERT_TRUE (file.deleteFile() && file.getChildFile ("inside").create().wasOk());
+    ASSERT_TRUE (blocked.getChildFile ("inside").create().wasOk());
+
+    press (Lib_Manager_Comp::addCurrentId);
+    answer (TextInputCont::okId);
+    dialogs.choose (blocked);
+    press (Lib_Manager_Comp::saveId);
+    ASSERT_NE (panel().getFailedSaveBox(), nullptr);
+
+    EXPECT_TRUE (panel().saveOnClose().failed());
+    manager.reset();
+    EXPECT_TRUE (PendingUserWrites::isOwed (file));
+    EXPECT_TRUE (PendingUserWrites::isOwed (blocked));
+
+    const auto stillBlocked = PendingUserWrites::retryAll();
+    ASSERT_EQ (stillBlocked.size(), 2);
+    EXPECT_EQ (stillBlocked[0].file, file);
+
+    // Reopened meanwhile: the list as the user left it, not the older file.
+    // The folder in the way now reads as a damaged library, which the write
+    // at close sets aside.
+    manager = std::make_unique<Lib_Manager_Comp> (processor, model);
+    EXPECT_EQ (library().getNumEntries(), 4);
+    manager.reset();
+    EXPECT_FALSE (PendingUserWrites::isOwed (file));
+    EXPECT_EQ (entriesIn (file).size(), 4) << "the three read and the one added";
+
+    ASSERT_TRUE (blocked.deleteRecursively());
+    EXPECT_TRUE (PendingUserWrites::retryAll().isEmpty());
+    EXPECT_EQ (entriesIn (blocked).size(), 4);
+}
+
 //==============================================================================
 // Real windows: run under xvfb-run; skipped without a display.
 namespace
@@ -300,6 +466,74 @@ TEST_F (LibManagerWindow, WindowManagerCloseRequestsCloseTheWindowAndTheFileDial
     ASSERT_TRUE (dialog.isCurrentlyModal());
     dialog.userTriedToCloseWindow();
     EXPECT_FALSE (dialog.isCurrentlyModal());
+}
+
+namespace
+{
+    // Deletes the window when its content asks to be closed, as the main component does.
+    struct DeletingOwner : juce::ChangeListener
+    {
+        explicit DeletingOwner (std::unique_ptr<Lib_Manager_Win>& w) : window (w) {}
+
+        void changeListenerCallback (juce::ChangeBroadcaster*) override
+        {
+            if (window != nullptr && window->content->resultCode == Lib_Manager_Comp::closeResult)
+                window.reset();
+        }
+
+        std::unique_ptr<Lib_Manager_Win>& window;
+    };
+
+    // The framework's Cancel button of the file dialog shown, or nullptr.
+    juce::Button* findCancelButton (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == "Cancel")
+                return button;
+
+            if (auto* found = findCancelButton (*child))
+                return found;
+        }
+
+        return nullptr;
+    }
+}
+
+// The window manager asks the library window to close while LOAD's or SAVE's
+// real file dialog is open, and the dialog's Cancel is pressed after it: the
+// dialog ends as CANCEL, the window goes only after the button's handler has
+// returned, and nothing touches it afterwards.
+TEST_F (LibManagerWindow, CloseRequestWhileAFileDialogIsOpenClosesTheDialogFirst)
+{
+    FileMan::chooser() = FileMan::showFrameworkChooser;
+    DeletingOwner closer (window);
+
+    for (const auto id : { Lib_Manager_Comp::loadId, Lib_Manager_Comp::saveId })
+    {
+        SCOPED_TRACE (id);
+        openLibraryManagerWindow (window, *mainWindow, processor, model, &closer);
+        ASSERT_NE (window, nullptr);
+        auto* button = window->content->getLibraryButton (id);
+        const juce::Component::SafePointer<LibClass> panel (window->content->getLibraryPanel());
+
+        ModalLoopScript script;
+        script.then ([] { return FileDialogBox::isAnyOpen(); }, [this] { window->userTriedToCloseWindow(); });
+        script.then ([] { return true; }, []
+        {
+            if (auto* dialog = dynamic_cast<FileDialogBox*> (juce::Component::getCurrentlyModalComponent()))
+                if (auto* cancel = findCancelButton (*dialog))
+                    cancel->triggerClick();
+        });
+
+        button->press();
+
+        EXPECT_FALSE (FileDialogBox::isAnyOpen());
+        EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return window == nullptr; }));
+        EXPECT_EQ (panel, nullptr);
+        MessageLoop::pump (50);
+        EXPECT_TRUE (script.finished());
+    }
 }
 
 // A bare name typed into the dialog's path box is a folder inside the one shown.

@@ -28,9 +28,16 @@ TEST (ListGridWords, CarryTypeGridIdChannelAndId)
     }
 }
 
-TEST (ListGridContent, SetContentListsWithoutWords)
+// New content starts over: nothing selected, the list at its top.
+TEST (ListGridContent, SetContentListsAndResetsWithoutWords)
 {
     ListGrid list (namedRecordsUpTo (40));
+    list.grid.selectIndex (30);
+    ASSERT_EQ (list.grid.getSelectedIndex(), 30);
+    ASSERT_GT (list.grid.getFirstRow(), 0);
+    ASSERT_GT (list.grid.getScrollPos(), 0);
+    list.grid.events.clear();
+
     list.grid.setContent (1, 0);
 
     EXPECT_EQ (list.grid.getContentKind(), 1);

@@ -181,6 +181,29 @@ TEST (PopupMenuLook, OneSharedBlackLookForEveryMenu)
     EXPECT_EQ (look->findColour (juce::PopupMenu::highlightedTextColourId), juce::Colour (0xffffffff));
 }
 
+// A page deleted while its menu is open (the menu runs a message loop) hears
+// of no choice, so its handler stops before touching it.
+TEST (PopupMenuLook, AChoiceOnAPageDeletedMeanwhileIsNotTold)
+{
+    for (const bool deleted : { false, true })
+    {
+        SCOPED_TRACE (deleted);
+        auto page = std::make_unique<juce::Component>();
+        const auto previous = setPopupMenuShower ([&] (juce::PopupMenu&)
+        {
+            if (deleted)
+                page.reset();
+
+            return 3;
+        });
+
+        juce::PopupMenu menu;
+        menu.addItem (3, "Three");
+        EXPECT_EQ (showPopupMenu (menu, *page), deleted ? 0 : 3);
+        setPopupMenuShower (previous);
+    }
+}
+
 TEST (OrbResor, HoldsItsFourteenImagesUnderTheirRoles)
 {
     OrbResor images;

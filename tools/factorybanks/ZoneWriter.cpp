@@ -14,9 +14,13 @@ namespace factorybanks
         constexpr int entryCount = 28, firstEntry = 43, longEntry = 53, shortEntry = 3;
 
         // The destinations of the entries that are on: the pitch wheel's two
-        // halves, the modulation wheel, pressure and CC pedal 1.
+        // halves, the modulation wheel, pressure, CC pedal 1 and the ribbon's
+        // three sectors. The ribbon's page shows a sector's entry whether it
+        // is on or not, and an entry that is off has no values of its own to
+        // show: so the sectors are on, each sending a general-purpose
+        // controller of its own (Control A, B and C) at 100 %.
         const std::map<int, int> entryDestinations {
-            { 0, 130 }, { 1, 131 }, { 2, 1 }, { 3, 132 }, { 8, 11 },
+            { 0, 130 }, { 1, 131 }, { 2, 1 }, { 3, 132 }, { 8, 11 }, { 11, 16 }, { 12, 17 }, { 13, 18 },
         };
 
         // Switch records, one per switch, pedal switch, pad and key trigger

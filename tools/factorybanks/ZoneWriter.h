@@ -18,7 +18,8 @@ namespace factorybanks
     // playing its program on its own channel over its key range at full
     // velocity range, no transpose, bends of 2 semitones, volume 100 and pan
     // centre; the wheels, pressure and the first CC pedal drive their usual
-    // controllers, the two pedal switches sustain and sostenuto, every other
+    // controllers, the ribbon's sectors the general-purpose controllers A to
+    // C, the two pedal switches sustain and sostenuto, every other
     // slider, knob, switch, pad and key trigger is off; the arpeggiator and
     // the riff are off.
     juce::MemoryBlock writeZone (const ZoneChoice& choice);
