@@ -13,10 +13,12 @@ if [ -z "${DISPLAY:-}" ]; then
     # The virtual display runs in a session of its own, away from the
     # terminal: Ctrl-C then reaches only the application, which quits cleanly,
     # and xvfb-run stops the display after it. (Were the display stopped by
-    # the same Ctrl-C, the application would lose it while quitting.)
+    # the same Ctrl-C, the application would lose it while quitting.) Each
+    # Ctrl-C, kill or closed terminal is passed on as one SIGINT: the session
+    # hears no hangup of its own.
     setsid xvfb-run -a -s "-screen 0 1280x1024x24" "$app" &
     session=$!
-    trap 'pkill -INT -s "$session" -x V5310Controller || true' INT TERM
+    trap 'pkill -INT -s "$session" -x V5310Controller || true' INT TERM HUP
     while true; do
         status=0
         wait "$session" || status=$?

@@ -8,8 +8,9 @@ FailedSavesBox::FailedSavesBox()
     overlay.onCancel = [this] { tell (onQuitAnyway); };
 }
 
-void FailedSavesBox::show (juce::Component& page, const juce::Array<FailedWrite>& failures)
+void FailedSavesBox::show (juce::Component& page, const juce::Array<FailedWrite>& failedWrites)
 {
+    failures = failedWrites;
     // The answers are longer than the usual OK and CANCEL: wider buttons, the same row.
     overlay.show (page, AtomicFileWriter::describeFailedWrites (failures), { "TRY AGAIN", "QUIT ANYWAY", 120 });
 }

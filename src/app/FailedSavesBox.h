@@ -20,10 +20,19 @@ public:
     void show (juce::Component& page, const juce::Array<FailedWrite>& failures);
     void close()                                       { overlay.close(); }
 
+    // Answers for the user, as a click on QUIT ANYWAY would (replacing an
+    // answer not yet told). False when there is no box or QUIT ANYWAY was
+    // already the answer.
+    bool answerQuitAnyway()                            { return overlay.answerCancel(); }
+
+    // The files the box shown last names.
+    const juce::Array<FailedWrite>& getFailures() const noexcept { return failures; }
+
     Message_Box* getBox() const noexcept               { return overlay.getBox(); }
 
 private:
     static void tell (std::function<void()> answer);
 
     OverlayBox overlay;
+    juce::Array<FailedWrite> failures;
 };

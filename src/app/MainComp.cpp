@@ -22,6 +22,7 @@
 #include "library/AtomicFileWriter.h"
 #include "library/FileDialogBox.h"
 #include "library/Lib_Manager_Win.h"
+#include "library/PendingUserWrites.h"
 #include "pickers/PrgSelClass.h"
 #include "pickers/iPrgSelClass.h"
 #include "pickers/ObjectPickers.h"
@@ -221,10 +222,29 @@ void MainComp::saveUserFilesAndCloseMidi()
     }
 }
 
+bool MainComp::quitWithoutFailedSaves()
+{
+    if (failedSaves.getBox() == nullptr)
+        return false;
+
+    const auto unsaved = failedSaves.getFailures();
+
+    if (failedSaves.answerQuitAnyway())
+        for (auto& failure : unsaved)
+            std::cerr << "Quit without saving " << failure.file.getFullPathName() << std::endl;
+
+    return true;
+}
+
 void MainComp::reportFailedSave (const juce::File& file, const juce::Result& result)
 {
     if (result.failed())
         notice.show (*this, AtomicFileWriter::describeFailedSave (file, result));
+}
+
+void MainComp::favoritesNotSaved (const juce::Result& reason)
+{
+    reportFailedSave (MidiCntrState::getFavoritesFile(), reason);
 }
 
 void MainComp::paint (juce::Graphics& g)

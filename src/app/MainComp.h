@@ -70,6 +70,9 @@ public:
     void handleAsyncUpdate() override;
     void programListCallback (EventCode event) override;
     void setupListCallback (EventCode event) override;
+    // A box names the favourites file and the reason; the write is owed
+    // until quit.
+    void favoritesNotSaved (const juce::Result& reason) override;
     void midiSetupAction (int action, int value) override;
     void timerCallback() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -159,6 +162,11 @@ public:
     // those files as they were. The files are not written again when the
     // component goes.
     void saveAndQuit (std::function<void()> quit);
+    // A second request to quit while the box asks (a signal from the
+    // terminal or the system, which may come with no one to see the box):
+    // answers it as QUIT ANYWAY and names each unsaved file on standard
+    // error (once). False, doing nothing, when there is no box.
+    bool quitWithoutFailedSaves();
     FailedSavesBox failedSaves;
 
     // Whether a main component was already built for the model: only the

@@ -75,7 +75,7 @@ void NV4EditorApplication::fillArrangementSlots (ZephynAudioProcessor& target)
 void NV4EditorApplication::initialise (const juce::String&)
 {
     // First of all: a signal now must not end the process mid-way.
-    quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
+    quitSignals = std::make_unique<QuitSignals> ([this] { quitSignalReceived(); });
 
     // A run killed while writing leaves its temporary files; none is in use now.
     AtomicFileWriter::removeLeftovers (getWrittenUserFiles());
@@ -125,20 +125,43 @@ void NV4EditorApplication::anotherInstanceStarted (const juce::String&)
 {
 }
 
+MainComp* NV4EditorApplication::getMainComp() const
+{
+    return mainWindow != nullptr ? dynamic_cast<MainComp*> (mainWindow->getContentComponent()) : nullptr;
+}
+
 // Every way to quit comes here (the window's close request, the app bar, the
 // system, a signal): the files are saved while the window can still ask
-// about a failure.
+// about a failure. Once they are written or given up, a signal ends the
+// process at once again.
 void NV4EditorApplication::systemRequestedQuit()
 {
-    auto* mainComp = mainWindow != nullptr ? dynamic_cast<MainComp*> (mainWindow->getContentComponent()) : nullptr;
-
-    if (mainComp == nullptr)
+    const auto quitNow = [this]
     {
+        if (quitSignals != nullptr)
+            quitSignals->restoreDefaultHandling();
+
         quit();
+    };
+
+    if (auto* mainComp = getMainComp())
+        mainComp->saveAndQuit (quitNow);
+    else
+        quitNow();
+}
+
+// The first signal quits as any request does. One that comes while the box
+// about files that could not be saved asks (perhaps on a screen no one
+// sees) gives them up: the process ends, with status 1 for the files lost.
+void NV4EditorApplication::quitSignalReceived()
+{
+    if (auto* mainComp = getMainComp(); mainComp != nullptr && mainComp->quitWithoutFailedSaves())
+    {
+        setApplicationReturnValue (1);
         return;
     }
 
-    mainComp->saveAndQuit ([] { juce::JUCEApplicationBase::quit(); });
+    systemRequestedQuit();
 }
 
 NV4EditorApplication::MainWindow::MainWindow (const juce::String& name)

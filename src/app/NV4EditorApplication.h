@@ -4,6 +4,7 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+class MainComp;
 class QuitSignals;
 class ZephynAudioProcessor;
 
@@ -62,6 +63,9 @@ public:
     static void fillArrangementSlots (ZephynAudioProcessor& processor);
 
 private:
+    MainComp* getMainComp() const;
+    void quitSignalReceived();
+
     std::unique_ptr<QuitSignals> quitSignals;
     std::unique_ptr<MainWindow> mainWindow;
     ZephynAudioProcessor* processor = nullptr;

@@ -35,10 +35,10 @@ namespace
         return true;
     }
 
-    void handleQuitSignals()
+    void setQuitSignalHandler (void (*handler) (int))
     {
         struct sigaction action {};
-        action.sa_handler = noteQuitSignal;
+        action.sa_handler = handler;
         sigemptyset (&action.sa_mask);
         action.sa_flags = SA_RESTART;
 
@@ -54,23 +54,33 @@ QuitSignals::QuitSignals (std::function<void()> onQuitRequested)
         return;
 
     juce::LinuxEventLoop::registerFdCallback (signalPipe[0], [this] (int) { drain(); });
-    handleQuitSignals();
+    setQuitSignalHandler (noteQuitSignal);
+    handling = true;
 }
 
 QuitSignals::~QuitSignals()
 {
+    restoreDefaultHandling();
+
     if (signalPipe[0] >= 0)
         juce::LinuxEventLoop::unregisterFdCallback (signalPipe[0]);
 }
 
+void QuitSignals::restoreDefaultHandling()
+{
+    if (handling)
+        setQuitSignalHandler (SIG_DFL);
+
+    handling = false;
+}
+
+// One request per signal: two that came close together are still a first
+// and a second, even when the first request was busy saving meanwhile.
 void QuitSignals::drain()
 {
-    char bytes[64];
+    char byte = 0;
 
-    while (::read (signalPipe[0], bytes, sizeof (bytes)) > 0)
-    {
-    }
-
-    if (quitRequested != nullptr)
-        quitRequested();
+    while (::read (signalPipe[0], &byte, 1) > 0)
+        if (handling && quitRequested != nullptr)
+            quitRequested();
 }

@@ -2,6 +2,7 @@
 
 #include "library/AtomicFileWriter.h"
 #include "library/FileMan.h"
+#include "library/PendingUserWrites.h"
 #include "library/UnreadUserFiles.h"
 #include "model/MidiCntrState.h"
 
@@ -358,6 +359,11 @@ juce::Result MidiCntrState::syncPortsFile (int mode)
 void MidiCntrState::loadFavorites()
 {
     const auto file = getFavoritesFile();
+
+    // The slots the user set last are still to be written: the file is older.
+    if (PendingUserWrites::isOwed (file) && favorites.getSize() == SettingsFiles::favoritesSize)
+        return;
+
     const auto read = UnreadUserFiles::read (file, SettingsFiles::favoritesSize);
 
     if (read.data.getSize() == SettingsFiles::favoritesSize)
@@ -377,5 +383,11 @@ juce::Result MidiCntrState::saveFavorites()
     if (favorites.getSize() != SettingsFiles::favoritesSize)
         return juce::Result::ok();
 
-    return UnreadUserFiles::write (getFavoritesFile(), favorites);
+    // The writer keeps its own copy of the slots, to write them at quit
+    // when this write fails.
+    const auto file = getFavoritesFile();
+    return PendingUserWrites::writeOrOwe (file, [file, content = favorites]
+                                          {
+                                              return UnreadUserFiles::write (file, content);
+                                          });
 }

@@ -79,9 +79,11 @@ public:
     // Position 1.. opens that input (output) of the system's list; 0 chooses none.
     void selectInputPort (int position);
     void selectOutputPort (int position);
-    // Fills favorites from the favourites file (96 zero bytes without one).
+    // Fills favorites from the favourites file (96 zero bytes without one);
+    // while a write of the file is owed, favorites stays as it is.
     void loadFavorites();
     // Writes the favourites file from favorites, only while it holds 96 bytes.
+    // A write that fails is owed (PendingUserWrites) and its reason returned.
     juce::Result saveFavorites();
 
     static juce::File getSettingsFile();

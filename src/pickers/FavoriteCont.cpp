@@ -150,10 +150,10 @@ bool FavoriteCont::takeAssignedValue()
     return changed;
 }
 
-void FavoriteCont::assignFavorite (int slot, int objectKind, int id)
+juce::Result FavoriteCont::assignFavorite (int slot, int objectKind, int id)
 {
     if (! isSlot (slot))
-        return;
+        return juce::Result::ok();
 
     auto& block = model->favorites;
     const int at = entryBytes * slot;
@@ -166,7 +166,7 @@ void FavoriteCont::assignFavorite (int slot, int objectKind, int id)
     }
 
     setFavorite (slot, objectKind, id);
-    model->saveFavorites();
+    return model->saveFavorites();
 }
 
 void FavoriteCont::showAt (int width, int height)

@@ -32,8 +32,9 @@ public:
 
     // Labels a slot's button only; the block and the file stay as they are.
     void setFavorite (int slot, int objectKind, int id);
-    // Stores the favourite in the block, relabels it and rewrites the file.
-    void assignFavorite (int slot, int objectKind, int id);
+    // Stores the favourite in the block, relabels it and rewrites the file;
+    // the result is the write's. A slot outside the list changes nothing.
+    juce::Result assignFavorite (int slot, int objectKind, int id);
 
     // The index of a slot button of this panel, -1 for any other button.
     int slotIndexOf (const FavBut& slot) const  { return slotButtons.indexOf (&slot); }

@@ -293,7 +293,8 @@ void StpSelClass::assignmentChanged()
 
     auto& control = favorites->getAssignmentControl();
     const int setup = control.getValue();
-    favorites->assignFavorite (control.fieldCode, FavoriteCont::setupKind, setup);
+    if (const auto saved = favorites->assignFavorite (control.fieldCode, FavoriteCont::setupKind, setup); saved.failed())
+        listeners.call ([&saved] (StpSelListener& listener) { listener.favoritesNotSaved (saved); });
 
     if (setup < 1)
         return;

@@ -21,7 +21,8 @@ class MidiCntrState;
 // "ALL", the chosen setup's information and zones, "EDIT" and "FAVORITES".
 // It acts on nothing itself: the grid's words and its own (15 edit, 24 a
 // program favourite, 19 reassign a favourite) go to its StpSelListeners,
-// which select, send and open pages.
+// which select, send and open pages; they also hear when a reassigned
+// favourite could not be written.
 //
 // The owner shows it: grid channel and gridId 114, content (4, 0), the
 // current setup's row selected, `shown`, then bounds; parking it clears

@@ -370,7 +370,8 @@ void iPrgSelClass::assignmentChanged()
 
     auto& control = favorites->getAssignmentControl();
     const int program = control.getValue();
-    favorites->assignFavorite (control.fieldCode, FavoriteCont::programKind, program);
+    if (const auto saved = favorites->assignFavorite (control.fieldCode, FavoriteCont::programKind, program); saved.failed())
+        listeners.call ([&saved] (iPrgSelListener& listener) { listener.favoritesNotSaved (saved); });
 
     if (program < 1)
         return;

@@ -20,7 +20,8 @@ class MidiCntrState;
 // filters, a number pad, a jog knob, page keys and the favourites. Every way
 // of picking ends in the list reporting a selection; the window passes the
 // list's words on unchanged and reports its own requests (edit, info,
-// parameters, favourites) as words of its own. It never closes itself.
+// parameters, favourites) as words of its own, and tells its listeners when
+// a reassigned favourite could not be written. It never closes itself.
 class iPrgSelClass : public juce::Component,
                      public PrGridListener,
                      public orbbutListener,

@@ -108,6 +108,8 @@ class iPrgSelListener
 public:
     virtual ~iPrgSelListener() = default;
     virtual void programListCallback (EventCode event) = 0;
+    // A reassigned favourite could not be written to the favourites file.
+    virtual void favoritesNotSaved (const juce::Result& reason) = 0;
 };
 
 // StpSelClass: an event of the setup list.
@@ -116,6 +118,8 @@ class StpSelListener
 public:
     virtual ~StpSelListener() = default;
     virtual void setupListCallback (EventCode event) = 0;
+    // A reassigned favourite could not be written to the favourites file.
+    virtual void favoritesNotSaved (const juce::Result& reason) = 0;
 };
 
 // MIDI_Setup: a button (codes 201, 203, 2012, 2013, value 0) or a port pop-up

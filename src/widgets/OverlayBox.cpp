@@ -69,6 +69,15 @@ void OverlayBox::componentMovedOrResized (juce::Component&, bool, bool wasResize
         build();
 }
 
+bool OverlayBox::answerCancel()
+{
+    if (box == nullptr || answer == Answer::cancel)
+        return false;
+
+    answerLater (Answer::cancel);
+    return true;
+}
+
 void OverlayBox::answerLater (Answer given)
 {
     answer = given;

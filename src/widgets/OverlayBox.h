@@ -32,6 +32,11 @@ public:
     void show (juce::Component& page, const juce::String& text, const Buttons& buttons);
     void close();
 
+    // Answers for the user, as a click on the cancel button would (replacing
+    // an answer not yet told). False when no box is shown or cancel was
+    // already the answer.
+    bool answerCancel();
+
     // The box shown, or nullptr.
     Message_Box* getBox() const noexcept { return box.get(); }
 

@@ -4,6 +4,10 @@
 #include "app/ShellFixture.h"
 #include "library/FileDialogBox.h"
 #include "library/FileMan.h"
+#include "library/UnreadUserFiles.h"
+#include "pickers/FavoriteCont.h"
+#include "pickers/StpSelClass.h"
+#include "pickers/iPrgSelClass.h"
 #include "support/MessageLoop.h"
 #include "support/ModalLoopScript.h"
 #include "widgets/OrbBut.h"
@@ -31,6 +35,15 @@ namespace
         {
             main.reset();
             mainWindow.reset();
+        }
+
+        // A regular file where the user folder belongs: no user file can be written.
+        static juce::File blockUserFolder()
+        {
+            const auto folder = FileMan::getUserFolder();
+            EXPECT_TRUE (folder.deleteRecursively());
+            EXPECT_TRUE (folder.replaceWithText ("in the way"));
+            return folder;
         }
 
         std::unique_ptr<juce::DocumentWindow> mainWindow;
@@ -130,9 +143,7 @@ TEST_F (MainCompWindows, ExplicitSavesThatFailSayWhichFile)
 // QUIT ANYWAY quits and leaves them as they were.
 TEST_F (MainCompWindows, QuitNamesTheFilesItCouldNotWriteAndAsksWhatToDo)
 {
-    const auto folder = FileMan::getUserFolder();
-    ASSERT_TRUE (folder.deleteRecursively());
-    ASSERT_TRUE (folder.replaceWithText ("in the way"));
+    const auto folder = blockUserFolder();
     int quits = 0;
     const auto quit = [&quits] { ++quits; };
     const auto boxShown = [this] { return main->failedSaves.getBox() != nullptr && main->failedSaves.getBox()->isVisible(); };
@@ -173,6 +184,122 @@ TEST_F (MainCompWindows, QuitNamesTheFilesItCouldNotWriteAndAsksWhatToDo)
     EXPECT_FALSE (boxShown());
     EXPECT_TRUE (MidiCntrState::getSettingsFile().existsAsFile());
     EXPECT_TRUE (FileMan::getUserProgramBankFile().existsAsFile());
+}
+
+// A second quit request while the box asks (a signal, with perhaps no one to
+// see the box) gives up the files it names, also over a TRY AGAIN clicked
+// but not yet acted on; the old files stay and each is named once on
+// standard error. Without a box it does nothing.
+TEST_F (MainCompWindows, ASecondQuitRequestGivesUpTheFilesTheBoxNames)
+{
+    const auto folder = blockUserFolder();
+    int quits = 0;
+    const auto quit = [&quits] { ++quits; };
+
+    EXPECT_FALSE (main->quitWithoutFailedSaves());
+    EXPECT_EQ (quits, 0);
+
+    for (const bool clickedTryAgain : { false, true })
+    {
+        SCOPED_TRACE (clickedTryAgain ? "after TRY AGAIN" : "box asking");
+        main->saveAndQuit (quit);
+        auto* box = main->failedSaves.getBox();
+        ASSERT_NE (box, nullptr);
+
+        if (clickedTryAgain)
+            box->buttonClicked (&box->getOkButton(), 0);
+
+        // A third request before the answer is acted on changes nothing.
+        const auto quitsBefore = quits;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE (main->quitWithoutFailedSaves());
+        EXPECT_TRUE (main->quitWithoutFailedSaves());
+        const auto told = juce::String (testing::internal::GetCapturedStderr());
+
+        EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return quits == quitsBefore + 1; }));
+        MessageLoop::pump (50);
+        EXPECT_EQ (quits, quitsBefore + 1);
+        EXPECT_EQ (main->failedSaves.getBox(), nullptr) << "not asked again";
+
+        for (const auto& file : { MidiCntrState::getSettingsFile(), FileMan::getUserProgramBankFile() })
+        {
+            const auto line = "Quit without saving " + file.getFullPathName() + "\n";
+            EXPECT_EQ (told.indexOf (line), told.lastIndexOf (line)) << "named once";
+            EXPECT_TRUE (told.contains (line)) << told;
+        }
+
+        EXPECT_EQ (folder.loadFileAsString(), "in the way");
+    }
+}
+
+// A favourite reassigned on either page that cannot be written is told at
+// once, naming the file; the slot keeps it, and quit lists the file until
+// TRY AGAIN can write it.
+TEST_F (MainCompWindows, AFavouriteThatCannotBeWrittenIsToldAtOnceAndWrittenAtQuit)
+{
+    const auto folder = blockUserFolder();
+
+    struct Case
+    {
+        const char* page;
+        std::function<FavoriteCont*()> open;
+        int slot, kind, id;
+    };
+
+    const Case cases[] = {
+        { "program list", [this]
+          {
+              main->openProgramList (true, 0, 1);
+              main->programList->openFavorites();
+              return main->programList->getFavorites();
+          }, 2, FavoriteCont::programKind, 8 },
+        { "setup list", [this]
+          {
+              main->openSetupList (true, 0, 1);
+              main->setupList->openFavorites();
+              return main->setupList->getFavorites();
+          }, 5, FavoriteCont::setupKind, 3 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.page);
+        auto* panel = c.open();
+        ASSERT_NE (panel, nullptr);
+        auto& control = panel->getAssignmentControl();
+        control.fieldCode = (juce::uint8) c.slot;
+        control.setValue (c.id);
+        control.events.add ((EventCode) TesCont::valueChangedEvent << 48);
+        control.sendChangeMessage();
+
+        ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return main->notice.getBox() != nullptr; }));
+        const auto message = main->notice.getBox()->message;
+        EXPECT_TRUE (message.startsWith ("\"Favorites.dat\" could not be saved:\nthe folder cannot be made")) << message;
+        EXPECT_EQ (panel->getSlot (c.slot).objectId, c.id);
+        EXPECT_EQ (panel->getSlot (c.slot).objectKind, c.kind);
+        main->notice.close();
+    }
+
+    int quits = 0;
+    main->saveAndQuit ([&quits] { ++quits; });
+    auto* box = main->failedSaves.getBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->message.contains ("\nFavorites.dat: the folder cannot be made")) << box->message;
+
+    ASSERT_TRUE (folder.deleteFile());
+    box->buttonClicked (&box->getOkButton(), 0);
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return quits == 1; }));
+
+    juce::MemoryBlock onDisk;
+    ASSERT_TRUE (MidiCntrState::getFavoritesFile().loadFileAsData (onDisk));
+    ASSERT_EQ (onDisk.getSize(), 96u);
+    const auto entry = [&onDisk] (int slot)
+    {
+        const auto* bytes = static_cast<const juce::uint8*> (onDisk.getData()) + 3 * slot;
+        return std::array<int, 3> { bytes[0], bytes[1], bytes[2] };
+    };
+    EXPECT_EQ (entry (2), (std::array<int, 3> { 0, 0, 8 }));
+    EXPECT_EQ (entry (5), (std::array<int, 3> { 1, 0, 3 }));
 }
 
 // Quit (a signal, the main window's close) while the library's LOAD dialog is

@@ -5,7 +5,11 @@
 # on Linux) and checks it ends cleanly: exit status 0, no failed assertion, no
 # sanitizer report (the sanitizer build runs this too). Then SIGTERM and SIGHUP
 # must quit the same way on a first run, writing the banks, and a second
-# SIGTERM during that quit must change nothing of what is written.
+# SIGTERM during that quit must change nothing of what is written (it may end
+# the process at once once the files are written). With a user folder where
+# nothing can be written, SIGTERM asks about the files in a box that no one
+# sees; a second SIGTERM gives them up: exit status 1 within 10 s, the files
+# named on standard error and left as they were.
 # With "hostile" as the second argument, a second run follows against the
 # user folder of the first made hostile: the program bank a FIFO, the setup
 # bank a sparse file far over any bank's size and the settings file
@@ -25,8 +29,10 @@ home=$(mktemp -d)
 log="$home/app.log"
 trap 'rm -rf "$home"' EXIT
 
-# The signals that end the run, sent in this order, 0.05 s apart.
+# The signals that end the run, sent in this order, 0.05 s apart, and the
+# exit statuses that pass.
 signals=(INT)
+statuses="0"
 
 run_once() {
 HOME="$home" "$app" >"$log" 2>&1 &
@@ -99,8 +105,8 @@ fi
 wait "$pid" || status=$?
 
 cat "$log"
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: exit status $status"
+if [[ " $statuses " != *" $status "* ]]; then
+    echo "FAIL: exit status $status (expected one of: $statuses)"
     exit 1
 fi
 if grep -q "JUCE Assertion failure" "$log"; then
@@ -124,6 +130,9 @@ if [ "$mode" != "hostile" ]; then
     for ending in "TERM" "HUP" "TERM TERM"; do
         rm -rf "$folder"
         read -r -a signals <<<"$ending"
+        # A second signal that comes once the files are written ends the process at once.
+        statuses="0"
+        [ "${#signals[@]}" -gt 1 ] && statuses="0 143"
         run_once
         if ! cmp -s "$programs" "$home/programs.int"; then
             echo "FAIL: SIG$ending did not write the program bank as SIGINT does"
@@ -131,6 +140,24 @@ if [ "$mode" != "hostile" ]; then
         fi
         echo "PASS: SIG${ending// / and SIG} quit cleanly and wrote the banks"
     done
+
+    # A regular file where the user folder belongs: no file can be written.
+    rm -rf "$folder"
+    echo "in the way" >"$folder"
+    cp "$folder" "$home/folder.before"
+    signals=(TERM TERM)
+    statuses="1"
+    run_once
+    if ! cmp -s "$folder" "$home/folder.before"; then
+        echo "FAIL: the file in the user folder's place changed"
+        exit 1
+    fi
+    settings_file="$folder/tessipv53xx.dat"
+    if [ "$(grep -cF "$settings_file: " "$log")" -ne 1 ] || ! grep -qxF "Quit without saving $settings_file" "$log"; then
+        echo "FAIL: the settings file was not tried once and then named as not saved"
+        exit 1
+    fi
+    echo "PASS: unwritable user folder, a second SIGTERM gave the files up"
     exit 0
 fi
 signals=(INT)

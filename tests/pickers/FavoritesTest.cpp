@@ -4,6 +4,7 @@
 
 #include "model/ObjSetupBankClass.h"
 #include "model/ProgramCategoryNames.h"
+#include "library/PendingUserWrites.h"
 #include "library/UnreadUserFiles.h"
 #include "pickers/FavoriteCont.h"
 #include "support/MessageLoop.h"
@@ -93,6 +94,39 @@ TEST_F (Favorites, AFolderWhereTheFileBelongsIsMovedAsideWholeWhenASlotChanges)
     EXPECT_TRUE (UnreadUserFiles::getSetAsideFile (file).getChildFile ("inside").existsAsFile());
     EXPECT_EQ (file.getSize(), 96);
     EXPECT_EQ (shownLines (panel.getSlot (0).getDisplay())[0], "Grand");
+}
+
+// A user folder that takes no file: the assignment still shows, also after
+// the panel labelled its slots from the file again, and its write is owed
+// until the folder takes files again.
+TEST_F (Favorites, AFailedWriteKeepsTheAssignmentShownAndOwesTheFile)
+{
+    const auto folder = home.getUserFolder();
+    ASSERT_TRUE (folder.deleteRecursively());
+    ASSERT_TRUE (folder.replaceWithText ("not a folder"));
+    const auto file = MidiCntrState::getFavoritesFile();
+    FavoriteCont panel (model.get(), FavoriteCont::programKind);
+
+    const auto saved = panel.assignFavorite (3, 0, 5);
+
+    EXPECT_TRUE (saved.getErrorMessage().startsWith ("the folder cannot be made")) << saved.getErrorMessage();
+    EXPECT_TRUE (PendingUserWrites::isOwed (file));
+
+    juce::Image image (juce::Image::RGB, 1024, 700, true);
+    juce::Graphics g (image);
+    panel.paint (g);
+    EXPECT_EQ (panel.getSlot (3).objectId, 5);
+    EXPECT_EQ (shownLines (panel.getSlot (3).getDisplay())[0], "Grand");
+
+    // A later change replaces what is owed; the retry writes the latest slots.
+    panel.assignFavorite (4, 1, 3);
+    ASSERT_TRUE (folder.deleteFile());
+    EXPECT_TRUE (PendingUserWrites::retryAll().isEmpty());
+
+    juce::MemoryBlock onDisk;
+    ASSERT_TRUE (file.loadFileAsData (onDisk));
+    EXPECT_EQ (onDisk, entries ({ { 3, 0, 5 }, { 4, 1, 3 } }));
+    EXPECT_FALSE (PendingUserWrites::isOwed (file));
 }
 
 TEST_F (Favorites, ADamagedFileReadsAsEmptyAndIsNotRewritten)

@@ -15,6 +15,7 @@ namespace
     struct WordLog : iPrgSelListener
     {
         void programListCallback (EventCode word) override { words.push_back (word); }
+        void favoritesNotSaved (const juce::Result&) override {}
         std::vector<EventCode> words;
     };
 

@@ -16,6 +16,7 @@ namespace
     struct WordLog : StpSelListener
     {
         void setupListCallback (EventCode word) override { words.add (word); }
+        void favoritesNotSaved (const juce::Result&) override {}
         juce::Array<EventCode> words;
     };
 
