@@ -4,7 +4,6 @@
 #include "app/ShellFixture.h"
 #include "library/FileDialogBox.h"
 #include "library/FileMan.h"
-#include "library/UnreadUserFiles.h"
 #include "pickers/FavoriteCont.h"
 #include "pickers/StpSelClass.h"
 #include "pickers/iPrgSelClass.h"
