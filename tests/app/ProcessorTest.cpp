@@ -102,7 +102,9 @@ TEST_F (ProcessorTest, AnyBankFileIsUsedWhateverItsSize)
         EXPECT_EQ (records.getSize(), c.expectedSize) << c.slots;
 
         if (c.slots > 0)
+        {
             EXPECT_EQ ((int) records[0], 1);
+        }
     }
 }
 

@@ -49,13 +49,17 @@ namespace
         EXPECT_LE (stored, control.maximum);
 
         if (control.displayKind >= 2100 && control.getValue() > 0)
+        {
             EXPECT_NE (control.getValueText().trim(), juce::String (control.getValue()));
+        }
     }
 
     void expectReferenceShowsAName (const TesCont& control)
     {
         if (control.isVisible() && control.displayKind >= 2100 && control.getValue() > 0)
+        {
             EXPECT_NE (control.getValueText().trim(), juce::String (control.getValue())) << control.label;
+        }
     }
 
     // The whole model, its banks the factory banks, shared by the checks.
@@ -239,7 +243,9 @@ namespace
             {
                 EXPECT_LE (keyRanges[i].first, keyRanges[i].second) << "zone " << i;
                 if (i > 0)
+                {
                     EXPECT_EQ (keyRanges[i].first, keyRanges[i - 1].second + 1) << "zone " << i;
+                }
             }
 
             return;
