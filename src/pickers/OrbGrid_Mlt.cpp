@@ -45,8 +45,8 @@ const ObjBankData* OrbGrid_Mlt::setupBank() const noexcept
 
 juce::Array<int> OrbGrid_Mlt::listIds (int kind, int filter) const
 {
-    const auto* bank = setupBank();
-    return bank != nullptr ? bank->listRecordIds (kind, filter) : juce::Array<int>();
+    const auto* setups = setupBank();
+    return setups != nullptr ? setups->listRecordIds (kind, filter) : juce::Array<int>();
 }
 
 void OrbGrid_Mlt::paint (juce::Graphics& g)
@@ -66,7 +66,7 @@ void OrbGrid_Mlt::paintRow (juce::Graphics& g, int row, int y) const
     const int baseline = y + numberFont + 3;
     const bool selected = row == getSelectedIndex();
     const int id = idAt (row);
-    const auto* bank = setupBank();
+    const auto* setups = setupBank();
 
     g.setColour (juce::Colour (separatorColour));
     g.fillRect (0, y, getRowsWidth(), 1);
@@ -80,7 +80,7 @@ void OrbGrid_Mlt::paintRow (juce::Graphics& g, int row, int y) const
 
     g.setColour (selected ? selNameColour : nameColour);
     g.setFont (arial (nameFont, selected));
-    g.drawSingleLineText (bank != nullptr ? bank->getRecordName (id) : juce::String(), firstWidth + 66, baseline);
+    g.drawSingleLineText (setups != nullptr ? setups->getRecordName (id) : juce::String(), firstWidth + 66, baseline);
 
     g.setColour (juce::Colour (infoColour));
     g.setFont (arial (10, false));

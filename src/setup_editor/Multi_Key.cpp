@@ -24,7 +24,7 @@ namespace
     }
 } // namespace
 
-Multi_Key::Multi_Key (MidiCntrState* model, const juce::String& rowName, int number)
-    : SwitchAssignmentRow (model, rowName, number, groupCode, keyTriggerControls())
+Multi_Key::Multi_Key (MidiCntrState* modelToUse, const juce::String& rowName, int number)
+    : SwitchAssignmentRow (modelToUse, rowName, number, groupCode, keyTriggerControls())
 {
 }

@@ -24,7 +24,7 @@ namespace
     }
 } // namespace
 
-Multi_Switch::Multi_Switch (MidiCntrState* model, const juce::String& rowName, int number)
-    : SwitchAssignmentRow (model, rowName, number, groupCode, switchControls())
+Multi_Switch::Multi_Switch (MidiCntrState* modelToUse, const juce::String& rowName, int number)
+    : SwitchAssignmentRow (modelToUse, rowName, number, groupCode, switchControls())
 {
 }

@@ -16,8 +16,8 @@ protected:
     using Base = SetupRowPage<Row>;
 
     SwitchRowPage (MidiCntrState* modelToUse, const std::vector<typename Base::RowSpec>& rowSpecs,
-                   std::optional<typename Base::Scrolling> scrolling)
-        : Base (modelToUse, rowSpecs, SwitchAssignmentRow::rowHeight, scrolling)
+                   std::optional<typename Base::Scrolling> scrollingToUse)
+        : Base (modelToUse, rowSpecs, SwitchAssignmentRow::rowHeight, scrollingToUse)
     {
     }
 

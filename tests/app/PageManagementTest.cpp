@@ -65,7 +65,9 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
         main->handleAppBarCommand (c.command);
 
         if (c.blocker == midiPage)
+        {
             EXPECT_EQ (main->midiSetup, nullptr) << "the command only closed the port page";
+        }
 
         EXPECT_EQ (openPages(), c.pagesAfter);
         EXPECT_EQ (model->screenId, c.screenAfter);
@@ -77,7 +79,9 @@ TEST_F (PageManagement, AppBarCommandsReachTheirPagesUnlessAPortPageOrTransferIs
         EXPECT_EQ (main->appBar->getTab (AppBar::mixerTab)->ledOn, mixerPage);
 
         if (c.blocker == transfer)
+        {
             EXPECT_TRUE (ports.takeSentBytes().empty());
+        }
 
         main->transferDialogShown = false;
         main->openMidiSetup (false);
@@ -429,7 +433,9 @@ TEST_F (PageManagement, ProgramListLiesUnderTheStripInProgramModeAndParksWhenHid
         EXPECT_EQ (model->previousScreenId, c.previousScreen);
 
         if (c.deviceMode == 1)
+        {
             EXPECT_EQ (main->mixer->getBounds(), juce::Rectangle<int> (0, 64, width(), 88));
+        }
 
         main->openProgramList (false, 0, 0);
         EXPECT_EQ (main->programList, list);

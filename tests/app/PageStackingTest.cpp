@@ -249,8 +249,10 @@ namespace
         {
             auto* editor = main->setupEditor;
             if (editor != nullptr && editor->reloadBar != nullptr)
+            {
                 EXPECT_TRUE (MessageLoop::pumpUntil ([editor] { return editor->reloadBar == nullptr; },
                                                      SetupEdit::reloadSilenceMs + 2000));
+            }
         }
 
         OrbBut& listPageButton (int index) { return *main->programList->getPageButtons()[index]; }

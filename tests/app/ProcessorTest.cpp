@@ -106,7 +106,9 @@ TEST_F (ProcessorTest, OnlyABankFileOfAWholeBanksSizeIsUsed)
         EXPECT_EQ (processor.model.plugBank.getSlotRecord (3) == FactoryPresets::getRecord (3), ! c.used) << c.slots;
 
         if (c.used)
+        {
             EXPECT_EQ ((int) records[0], 1);
+        }
     }
 }
 

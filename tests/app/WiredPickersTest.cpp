@@ -126,14 +126,20 @@ TEST_F (WiredPickers, FxChainWordsStoreTheChainAndACloseEndsTheQueue)
         main->changeListenerCallback (&list);
 
         if (c.position != 0)
+        {
             EXPECT_EQ (chainBytes (channel, c.position), c.value);
+        }
 
         if (c.sends)
+        {
             EXPECT_EQ (model->parameterTable.value[channel * 16 + c.slot], c.value);
+        }
 
         for (int position : {109, 121, 133})
             if (position != c.position)
+            {
                 EXPECT_EQ (chainBytes (channel, position), 0x5555);
+            }
 
         EXPECT_EQ (ports.takeSentBytes().empty(), !c.sends);
         EXPECT_TRUE (list.events.isEmpty());

@@ -58,13 +58,17 @@ namespace
         EXPECT_LE (stored, control.maximum);
 
         if (control.displayKind >= 2100 && control.getValue() > 0)
+        {
             EXPECT_NE (control.getValueText().trim(), juce::String (control.getValue()));
+        }
     }
 
     void expectReferenceShowsAName (const TesCont& control)
     {
         if (control.isVisible() && control.displayKind >= 2100 && control.getValue() > 0)
+        {
             EXPECT_NE (control.getValueText().trim(), juce::String (control.getValue())) << control.label;
+        }
     }
 
     // What a controller assignment of a factory setup may show: it scales by
@@ -344,7 +348,9 @@ namespace
             {
                 EXPECT_LE (keyRanges[i].first, keyRanges[i].second) << "zone " << i;
                 if (i > 0)
+                {
                     EXPECT_EQ (keyRanges[i].first, keyRanges[i - 1].second + 1) << "zone " << i;
+                }
             }
 
             return;

@@ -269,7 +269,9 @@ TEST_F (ObjectTransferTest, RangeLeavesTheBankAsStoringEachRecordInTurnWould)
         }
 
         if (test.rounds > 0)
+        {
             EXPECT_TRUE (firstNotReceived > 2 && firstNotReceived < 8) << firstNotReceived;
+        }
 
         EXPECT_EQ (model.store.programBank->bank.data, expected.data);
         EXPECT_EQ (model.store.programBank->bank.offsets, expected.offsets);

@@ -38,9 +38,13 @@ TEST_F (SimulatedLinkTest, RangeTransferRunsWhileTheInstrumentAnswersFromItsThre
     for (auto id : ids)
     {
         if (id == 4100)
+        {
             EXPECT_EQ (model.store.programBank->bank.getRecordLength (id), 0);
+        }
         else
+        {
             EXPECT_EQ (recordOf (138, id), named ("Threaded " + juce::String (id), instrument.banks[138][id].data)) << id;
+        }
     }
 
     // Each reply came with a note on and off: every one of them arrived, in order.

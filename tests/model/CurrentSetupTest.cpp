@@ -137,9 +137,13 @@ TEST (CurrentSetup, ShortOrEmptyRecordsGiveNoZoneOffsets)
         EXPECT_EQ (multi.zones[0]->riffSectionOffset, 0);
 
         if (size > 67)
+        {
             EXPECT_EQ (multi.zoneOffsets, juce::Array<int> ({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+        }
         else
+        {
             EXPECT_TRUE (multi.zoneOffsets.isEmpty()); // zone count 0: nothing indexed
+        }
     }
 }
 

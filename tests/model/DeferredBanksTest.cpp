@@ -163,7 +163,9 @@ TEST_F (DeferredBanksTest, DeferredBanksAreAsReadAtOnceWhenFirstNeeded)
 
                     juce::MemoryBlock bytes;
                     if (written && file.loadFileAsData (bytes))
+                    {
                         EXPECT_EQ (bytes, bankOf (*atOnce, typeCode).getText());
+                    }
                 }
                 break;
             }

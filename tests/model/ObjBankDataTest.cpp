@@ -283,7 +283,9 @@ TEST (BankRecords, RangeCopiesAreRefusedOutsideTheData)
         ASSERT_EQ ((int) range.getSize(), c.expectedSize);
 
         if (c.expectedSize > 0)
+        {
             EXPECT_EQ (std::memcmp (range.getData(), static_cast<const char*> (store.data.getData()) + start3 + c.offset, 10), 0);
+        }
     }
 }
 

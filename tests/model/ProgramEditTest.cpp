@@ -295,7 +295,9 @@ TEST (ChangeCodes, TheLogStaysBoundedAndKeepsTheNewest)
         log.append ((juce::uint16) (i % 60000));
 
         if (i % 7 == 0)
+        {
             EXPECT_EQ (log.takeSince (current).getLast(), (juce::uint16) i);
+        }
     }
 
     EXPECT_LE (log.getKept().size(), ChangeCodeLog::maximumKept);

@@ -116,7 +116,9 @@ TEST_F (ProgramPage, StandardLayoutBindsTheFixedControlsThenControllersByListOrd
         EXPECT_EQ (page->viewKind, 5);
         EXPECT_EQ (rowsInUse(), c.rows);
         if (page->controlsInUse < PrgSelClass::controlCount)
+        {
             EXPECT_FALSE (page->getControl (page->controlsInUse).isVisible());
+        }
     }
 
     EXPECT_EQ (page->fxSlotControls, (std::array<int, 3> { { 2, 3, 5 } }));

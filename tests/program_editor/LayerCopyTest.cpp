@@ -143,7 +143,9 @@ TEST_F (LayerCopyTest, ScrollRangeFollowsTheLayerCount)
         EXPECT_EQ (visibleRows(), c.rows);
         EXPECT_EQ (dialog->scrollBar->isVisible(), c.scrolls);
         if (c.scrolls)
+        {
             EXPECT_EQ (dialog->scrollBar->maximum, c.maximum);
+        }
 
         dialog->grid->selectByValue (11, true);  // away, so the next pick is a change
         MessageLoop::pump (30);

@@ -304,7 +304,9 @@ TEST_F (OrganEditorTest, FxBandRequestsGoUpPreferringTheListRequest)
         EXPECT_EQ (words.size(), c.passed == 0 ? 0 : 1);
 
         if (c.passed != 0)
+        {
             EXPECT_EQ ((int) (words[0] >> 48), c.passed);
+        }
 
         EXPECT_EQ (page->requestingControl, c.recordsControl ? band.control (ProgComm_FXCont::aux1Chain) : nullptr);
     }

@@ -424,7 +424,9 @@ TEST_F (ProgramEditPageTest, APanelOverThePageHidesItsExitAndGivesItBack)
         // The page's own controls are all behind the panel.
         for (auto* child : page->getChildren())
             if (child != panel && ! panel->isParentOf (child) && child->isVisible())
+            {
                 EXPECT_NE (page->getComponentAt (child->getBounds().getCentre()), child);
+            }
 
         press (*panelExit);
         EXPECT_TRUE (pageExit.isVisible());

@@ -240,9 +240,13 @@ TEST_F (VirtualParameterTableTest, EntryWritesStayInsideTheBlock)
         EXPECT_EQ (ProgramEntryTable::writeEntryByte (edit(), c.row, ProgramEntryTable::valueByte, 99), c.written);
 
         if (c.written)
+        {
             EXPECT_EQ (RawBytes::u8 (edit().data, built.tableStart + 4 + 4 * c.row + 2), 99);
+        }
         else
+        {
             EXPECT_EQ (edit().data, before);
+        }
     }
 }
 

@@ -125,7 +125,9 @@ TEST (BigKnob, TurningRoundReportsEveryStepOnceInTheDirectionOfTheTurn)
 
     for (double a = 359.5; a >= 0.0; a -= 0.5)
         if (reports.afterDrag (onCircle (a).x, onCircle (a).y) > 0)
+        {
             EXPECT_EQ (knob.getDirection(), -1) << a;
+        }
 
     EXPECT_EQ (knob.getStep(), 0);
     EXPECT_EQ (reports.count, 68);

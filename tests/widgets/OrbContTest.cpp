@@ -92,9 +92,13 @@ TEST_F (OrbContTest, SetValueAndTextClampsAndPlacesFrameAndCap)
         EXPECT_EQ (control->getValueText(), "text");
 
         if (c.type == 3)
+        {
             EXPECT_EQ (control->getKnobFrame(), c.frame);
+        }
         else
+        {
             EXPECT_EQ (control->getPosition(), c.position);
+        }
     }
 
     EXPECT_TRUE (recorder.events.empty());

@@ -140,16 +140,22 @@ TEST_P (TesContBindingTest, CommonParametersByNumber)
         auto& control = bound (c.group, c.field);
         control.loadValueFromModel (0);
         if (newerLayout() || ! c.channelFx)
+        {
             EXPECT_EQ (control.getValue(), common().getParameter (c.base + c.field));
+        }
 
         const auto before = common().data;
         control.setValue (control.getValue() == 3 ? 4 : 3);
         control.storeValueToModel (0);
 
         if (c.stores)
+        {
             EXPECT_EQ (common().getParameter (c.base + c.field), control.getValue());
+        }
         else
+        {
             EXPECT_EQ (common().data, before);
+        }
     }
 
     // Group 50 reads the common parameter of the zone index.
@@ -214,9 +220,13 @@ TEST_P (TesContBindingTest, ZoneSectionsByGroup)
         EXPECT_EQ (zone (0).data, zone0);
 
         if (c.stores)
+        {
             EXPECT_EQ (c.read (zone (1)), newValue);
+        }
         else
+        {
             EXPECT_EQ (zone (1).data, zone1);
+        }
     }
 }
 
