@@ -29,7 +29,6 @@
 #include "pickers/FxcSelClass.h"
 #include "pickers/StpSelClass.h"
 #include "pickers/i_Control.h"
-#include "library/PendingUserWrites.h"
 #include "library/UnreadUserFiles.h"
 #include "library/UserBankWriter.h"
 #include "widgets/EmbeddedImages.h"

@@ -146,7 +146,9 @@ namespace
             click (viewTab (role), where);
 
             if (role == AppBar::mixerTab)
+            {
                 EXPECT_TRUE (mixerPageShows()) << where << ": MIXER does not show the mixer page";
+            }
         }
 
         // A tab about to be clicked; PROGRAM and MULTI choose the view that their lamps tell.

@@ -103,7 +103,9 @@ namespace
         SCOPED_TRACE (control.label + " shows \"" + control.getValueText() + "\"");
 
         if (control.label == "Destination")
+        {
             EXPECT_FALSE (commandDestinations.contains (control.getValueText().trim()));
+        }
 
         for (const auto& range : neutralRanges)
         {

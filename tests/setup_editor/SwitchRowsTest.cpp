@@ -117,9 +117,11 @@ TEST_F (SwitchRowsTest, ShortRecordsAndMissingZonesReadAsTheyShould)
 
         EXPECT_EQ (r.getMode(), c.mode) << c.what;
         if (c.mode == 0)
+        {
             for (int i = 2; i < r.controls.size(); ++i)
                 EXPECT_EQ (value (i), juce::jlimit (r.controls[i]->getMinimum(), r.controls[i]->getMaximum(), 0))
                     << c.what << " control " << i;
+        }
     }
 }
 
