@@ -116,13 +116,19 @@ void LibClass::reopenUnwrittenList()
 
 void LibClass::oweList (const juce::File& file)
 {
+    // One copy of the list: the next panel opens it, and quit writes it.
     unwrittenLists()[file] = ArrangementLibraryFile::encode (library.getEntries());
-    PendingUserWrites::owe (file, [file, write = library.makeListWriter (file)]
+    PendingUserWrites::owe (file, [file]
     {
-        const auto result = write();
+        const auto unwritten = unwrittenLists().find (file);
+
+        if (unwritten == unwrittenLists().end())
+            return juce::Result::ok();
+
+        const auto result = UnreadUserFiles::write (file, unwritten->second);
 
         if (result.wasOk())
-            unwrittenLists().erase (file);
+            unwrittenLists().erase (unwritten);
 
         return result;
     });

@@ -153,11 +153,6 @@ void OrbFile::openLibrary (const juce::MemoryBlock& defaultImage)
     unsavedInLibraryFile = false;
 }
 
-std::function<juce::Result()> OrbFile::makeListWriter (const juce::File& file) const
-{
-    return [file, image = ArrangementLibraryFile::encode (entries)] { return UnreadUserFiles::write (file, image); };
-}
-
 void OrbFile::openUnwrittenList (const juce::MemoryBlock& image)
 {
     // An emptied list (a count of 0) does not load: it opens empty.
@@ -172,7 +167,7 @@ void OrbFile::openUnwrittenList (const juce::MemoryBlock& image)
 
 juce::Result OrbFile::saveLibraryFile (const juce::File& file)
 {
-    const auto written = makeListWriter (file)();
+    const auto written = UnreadUserFiles::write (file, ArrangementLibraryFile::encode (entries));
 
     if (written.failed())
     {

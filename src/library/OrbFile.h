@@ -70,10 +70,6 @@ public:
     void openUnwrittenList (const juce::MemoryBlock& image);
     juce::Result saveLibraryFile (const juce::File& file);
 
-    // Writes the list as it is now to file when called, from its own copy of
-    // the content: it may be called after the list has changed or gone.
-    std::function<juce::Result()> makeListWriter (const juce::File& file) const;
-
     // Told of every library write that failed (the file and why), so that the
     // user learns the list was not saved.
     std::function<void (const juce::File&, const juce::Result&)> onWriteFailed;
